@@ -1,0 +1,122 @@
+#include "engine/symulacja.h"
+
+#include "common/rounding.h"
+#include "presentations/prezentacje_wbudowane.h"
+
+namespace kinemol {
+
+namespace {
+
+constexpr float kTlokStalyNa = 100;
+constexpr float kTlokRuchomyNa = 300;
+constexpr std::int16_t kGruboscTloka = 4;
+constexpr std::int32_t kPrezentacjaStartowa = 5;
+
+// What a set-up would make of a record's counts, checked before anything is changed.
+struct Liczebnosci {
+  std::int16_t gazow;
+  std::int16_t czastek;
+  std::int32_t wGazie1;
+  std::int32_t wGazie2;
+};
+
+Liczebnosci SprawdzLiczebnosci(const UstawieniaPrezentacji& p) {
+  // A negative count would give a gas particle numbers beyond the arrays.
+  if (p.IloscCzasteczekG1() < 0 || p.IloscCzasteczekG2() < 0) {
+    throw InvalidPresentationError("Presentation \"" + p.NazwaDoMenu() +
+                                   "\" has a negative number of particles");
+  }
+  const Liczebnosci l{toInt16(p.IloscGazow()), toInt16(p.IloscCzasteczekAll()),
+                      p.IloscCzasteczekG1(), p.IloscCzasteczekG2()};
+  toInt16(l.wGazie1);  // the gas ranges must fit 16-bit particle numbers
+  return l;
+}
+
+}  // namespace
+
+Symulacja::Symulacja(MessageSink& komunikaty)
+    : PolozenieX(1),
+      PolozenieY(1),
+      PredkoscX(1),
+      PredkoscY(1),
+      StarePolozenieX(1),
+      StarePolozenieY(1),
+      Gaz1(komunikaty),
+      Gaz2(komunikaty),
+      komunikaty_(&komunikaty) {}
+
+void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
+  const Liczebnosci l = SprawdzLiczebnosci(p);
+
+  LiczbaGazow = l.gazow;
+  FlagiRozproszen = p.TypRozproszen();
+  const std::int32_t iloscG2 = l.wGazie2;
+
+  for (auto* tablica : {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY, &StarePolozenieX,
+                        &StarePolozenieY}) {
+    tablica->assign(static_cast<std::size_t>(l.czastek) + 1, 0.0f);
+  }
+
+  Gaz1 = Gaz(*komunikaty_);
+  Gaz1.Ustaw(p.MasaG1(), p.KolorG1(), 1, l.wGazie1, p.PromienG1(), true);
+  Gaz1Widoczny = true;
+  LosujCzastki(Gaz1, p, false);
+
+  Gaz2 = Gaz(*komunikaty_);
+  if (p.IloscGazow() < 2) {
+    Gaz2.Ustaw(0, 0, 0, 0, 0, false);
+  } else if (iloscG2 > 0) {
+    Gaz2.Ustaw(p.MasaG2(), p.KolorG2(), Gaz1.NumKonc() + 1, Gaz1.NumKonc() + iloscG2,
+               p.PromienG2(), true);
+    Gaz2Widoczny = true;
+    LosujCzastki(Gaz2, p, true);
+  }
+
+  IloscCzastek = l.czastek;
+  if (p.IloscGazow() == 2) WspZderzeniaGazow = WspolczynnikZderzenia(Gaz1.Masa(), Gaz2.Masa());
+
+  TlokRuchomy = p.CzyTlokRuchomy() ? 1 : 0;
+  PolozenieTloka = NarysowanePolozenieTloka = p.CzyTlokRuchomy() ? kTlokRuchomyNa : kTlokStalyNa;
+  PredkoscTloka = 0;
+  MasaTloka = p.TlokMasa();
+  GruboscTloka = kGruboscTloka;  // the record's thickness and colour are not used
+
+  if (Okno != nullptr) Okno->UstawTytul(p.NazwaDoMenu());
+}
+
+void Symulacja::LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, bool drugiGaz) {
+  const float x0 = static_cast<float>(drugiGaz ? p.XminPoczG2() : p.XminPoczG1());
+  const float y0 = static_cast<float>(drugiGaz ? p.YminPoczG2() : p.YminPoczG1());
+  const float wx = static_cast<float>(drugiGaz ? p.XmaxPoczG2() : p.XmaxPoczG1()) - x0;
+  const float wy = static_cast<float>(drugiGaz ? p.YmaxPoczG2() : p.YmaxPoczG1()) - y0;
+  const float vx0 = drugiGaz ? p.VXminPoczG2() : p.VXminPoczG1();
+  const float wvx = (drugiGaz ? p.VXmaxPoczG2() : p.VXmaxPoczG1()) - vx0;
+  const float vy0 = drugiGaz ? p.VYminPoczG2() : p.VYminPoczG1();
+  const float wvy = (drugiGaz ? p.VYmaxPoczG2() : p.VYmaxPoczG1()) - vy0;
+
+  // Four draws per particle, in this order: X, Y, VX, VY.
+  for (std::int32_t i = gaz.NumPocz(); i <= gaz.NumKonc(); ++i) {
+    const double r1 = los_.Losuj();
+    const double r2 = los_.Losuj();
+    const double r3 = los_.Losuj();
+    const double r4 = los_.Losuj();
+    PolozenieX[i] = toSingle(x0 + r1 * wx);
+    PolozenieY[i] = toSingle(y0 + r2 * wy);
+    PredkoscX[i] = toSingle(r3 * wvx + vx0);
+    PredkoscY[i] = toSingle(r4 * wvy + vy0);
+  }
+}
+
+void Main(Symulacja& s, OknoGlowne* okno) {
+  s.KrokCzasu = 1;
+  s.WielkoscNaHistogramie = std::string("V");  // a temporary: g++ 12 warns falsely on = "V"
+  s.MarginesKroku = 6;
+  UtworzPrezentacje(s.Prezentacje);
+  s.Okno = okno;
+  if (okno != nullptr) okno->Utworz();
+  s.BiezacaPrezentacja = s.Prezentacje.Item(kPrezentacjaStartowa);
+  s.UstawPrezentacje(*s.BiezacaPrezentacja);
+  if (okno != nullptr) okno->Pokaz();
+}
+
+}  // namespace kinemol

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/rounding.h"
+#include "engine/symulacja.h"
+#include "support/recording_sink.h"
+
+namespace kinemol {
+namespace {
+
+// A main window that only records what start-up and set-up ask of it.
+class RecordingWindow : public OknoGlowne {
+ public:
+  explicit RecordingWindow(Symulacja& s) : s_(s) {}
+  void Utworz() override {
+    calls.push_back("Utworz");
+    s_.PrzyspieszenieTloka = 0.2f;
+  }
+  void UstawTytul(const std::string& tytul) override { calls.push_back("Tytul " + tytul); }
+  void Pokaz() override { calls.push_back("Pokaz"); }
+  std::vector<std::string> calls;
+
+ private:
+  Symulacja& s_;
+};
+
+class SetUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Main(sim, nullptr); }
+  void Load(int n) { sim.UstawPrezentacje(*sim.Prezentacje.Item(n)); }
+
+  testing::RecordingSink messages;
+  Symulacja sim{messages};
+};
+
+TEST(Startup, LoadsPresentationFiveWithEveryValueSet) {
+  testing::RecordingSink messages;
+  Symulacja sim(messages);
+  RecordingWindow window(sim);
+  Main(sim, &window);
+
+  EXPECT_EQ(window.calls, (std::vector<std::string>{
+                              "Utworz", "Tytul Jeden gaz z rozproszeniami i ruchomym tłokiem",
+                              "Pokaz"}));
+  EXPECT_EQ(sim.BiezacaPrezentacja.get(), sim.Prezentacje.Item(5).get());
+  EXPECT_EQ(sim.Gaz1.NumPocz(), 1);
+  EXPECT_EQ(sim.Gaz1.NumKonc(), 128);
+  EXPECT_EQ(sim.Gaz1.Masa(), 1.0f);
+  EXPECT_EQ(sim.Gaz1.R(), 1.0f);
+  EXPECT_EQ(sim.Gaz1.Kolor(), 0);
+  EXPECT_TRUE(sim.Gaz1.CzyWyswietl());
+  EXPECT_TRUE(sim.Gaz1Widoczny);
+  EXPECT_EQ(sim.Gaz2.NumPocz(), 0);
+  EXPECT_EQ(sim.Gaz2.NumKonc(), 0);
+  EXPECT_EQ(sim.Gaz2.Masa(), 0.0f);
+  EXPECT_EQ(sim.Gaz2.R(), 0.0f);
+  EXPECT_FALSE(sim.Gaz2.CzyWyswietl());
+  EXPECT_EQ(sim.LiczbaGazow, 1);
+  EXPECT_EQ(sim.IloscCzastek, 128);
+  EXPECT_EQ(sim.PolozenieX.size(), 129u);
+  EXPECT_EQ(sim.StarePolozenieY.size(), 129u);
+  EXPECT_EQ(sim.FlagiRozproszen, 4);
+  EXPECT_EQ(sim.TlokRuchomy, 1);
+  EXPECT_EQ(sim.PolozenieTloka, 300.0f);
+  EXPECT_EQ(sim.NarysowanePolozenieTloka, 300.0f);
+  EXPECT_EQ(sim.PredkoscTloka, 0.0f);
+  EXPECT_FLOAT_EQ(sim.MasaTloka, 76.8f);
+  EXPECT_EQ(sim.GruboscTloka, 4);
+  EXPECT_EQ(sim.PrzyspieszenieTloka, 0.2f);
+  EXPECT_EQ(sim.KrokCzasu, 1.0f);
+  EXPECT_EQ(sim.MarginesKroku, 6.0f);
+  EXPECT_EQ(sim.SredniaPredkosc, 0.0f);
+  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+}
+
+TEST(Startup, HeadlessStartLeavesThePistonWithoutAcceleration) {
+  testing::RecordingSink messages;
+  Symulacja sim(messages);
+  Main(sim, nullptr);
+  EXPECT_EQ(sim.PrzyspieszenieTloka, 0.0f);
+  EXPECT_EQ(sim.IloscCzastek, 128);
+}
+
+TEST(Startup, EveryStartDrawsTheSameFirstGas) {
+  testing::RecordingSink messages;
+  Symulacja a(messages), b(messages);
+  Main(a, nullptr);
+  Main(b, nullptr);
+  EXPECT_EQ(a.PolozenieX, b.PolozenieX);
+  EXPECT_EQ(a.PolozenieY, b.PolozenieY);
+  EXPECT_EQ(a.PredkoscX, b.PredkoscX);
+  EXPECT_EQ(a.PredkoscY, b.PredkoscY);
+}
+
+TEST_F(SetUpTest, SettingUpAgainDrawsNewPositionsButKeepsTheRunningMean) {
+  const auto first = sim.PolozenieX;
+  sim.SredniaPredkosc = 4.5f;
+  sim.LiczbaProbekPredkosci = 17;
+  sim.MarginesKroku = 4.5f;
+  Load(5);
+  EXPECT_NE(sim.PolozenieX, first);
+  EXPECT_EQ(sim.SredniaPredkosc, 4.5f);
+  EXPECT_EQ(sim.LiczbaProbekPredkosci, 17);
+  EXPECT_EQ(sim.MarginesKroku, 4.5f);
+}
+
+TEST_F(SetUpTest, EveryParticleStartsInItsGasRectangleAndVelocityRanges) {
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const auto p = sim.Prezentacje.Item(n);
+    Load(n);
+    const struct {
+      const Gaz& gaz;
+      int xmin, xmax, ymin, ymax;
+      float vxmin, vxmax, vymin, vymax;
+    } gases[] = {
+        {sim.Gaz1, p->XminPoczG1(), p->XmaxPoczG1(), p->YminPoczG1(), p->YmaxPoczG1(),
+         p->VXminPoczG1(), p->VXmaxPoczG1(), p->VYminPoczG1(), p->VYmaxPoczG1()},
+        {sim.Gaz2, p->XminPoczG2(), p->XmaxPoczG2(), p->YminPoczG2(), p->YmaxPoczG2(),
+         p->VXminPoczG2(), p->VXmaxPoczG2(), p->VYminPoczG2(), p->VYmaxPoczG2()},
+    };
+    for (const auto& g : gases) {
+      if (&g.gaz == &sim.Gaz2 && sim.LiczbaGazow < 2) continue;
+      for (int i = g.gaz.NumPocz(); i <= g.gaz.NumKonc(); ++i) {
+        ASSERT_GE(sim.PolozenieX[i], g.xmin);
+        ASSERT_LE(sim.PolozenieX[i], g.xmax);
+        ASSERT_GE(sim.PolozenieY[i], g.ymin);
+        ASSERT_LE(sim.PolozenieY[i], g.ymax);
+        ASSERT_GE(sim.PredkoscX[i], g.vxmin);
+        ASSERT_LE(sim.PredkoscX[i], g.vxmax);
+        ASSERT_GE(sim.PredkoscY[i], g.vymin);
+        ASSERT_LE(sim.PredkoscY[i], g.vymax);
+        ASSERT_EQ(sim.StarePolozenieX[i], 0.0f);
+      }
+    }
+    EXPECT_EQ(sim.IloscCzastek, p->IloscCzasteczekAll());
+    EXPECT_EQ(sim.Gaz1.NumKonc() + (sim.LiczbaGazow == 2 ? sim.Gaz2.Ilosc() : 0),
+              sim.IloscCzastek);
+  }
+}
+
+TEST_F(SetUpTest, BrownianMotionGivesTheSecondGasItsHeavyParticlesAtRest) {
+  Load(1);
+  EXPECT_EQ(sim.LiczbaGazow, 2);
+  EXPECT_EQ(sim.Gaz2.NumPocz(), 65);
+  EXPECT_EQ(sim.Gaz2.NumKonc(), 68);
+  EXPECT_EQ(sim.Gaz2.Masa(), 30.0f);
+  EXPECT_EQ(sim.Gaz2.R(), 5.0f);
+  EXPECT_EQ(sim.Gaz2.Kolor(), 255);
+  EXPECT_TRUE(sim.Gaz2Widoczny);
+  for (int i = 65; i <= 68; ++i) {
+    EXPECT_EQ(sim.PredkoscX[i], 0.0f);
+    EXPECT_EQ(sim.PredkoscY[i], 0.0f);
+  }
+  EXPECT_FLOAT_EQ(sim.WspZderzeniaGazow, 1.9354838f);
+  EXPECT_EQ(sim.TlokRuchomy, 0);
+  EXPECT_EQ(sim.PolozenieTloka, 100.0f);
+}
+
+TEST_F(SetUpTest, TwoSimilarGasesHaveTheirCoefficientAndAFixedPiston) {
+  Load(4);
+  EXPECT_FLOAT_EQ(sim.WspZderzeniaGazow, 2.4f);
+  EXPECT_EQ(sim.PolozenieTloka, 100.0f);
+  EXPECT_EQ(sim.NarysowanePolozenieTloka, 100.0f);
+  EXPECT_EQ(sim.TlokRuchomy, 0);
+}
+
+TEST_F(SetUpTest, OneGasKeepsTheSecondGasCoefficientAndVisibility) {
+  Load(1);
+  Load(3);
+  EXPECT_EQ(sim.LiczbaGazow, 1);
+  EXPECT_FLOAT_EQ(sim.WspZderzeniaGazow, 1.9354838f);
+  EXPECT_TRUE(sim.Gaz2Widoczny);
+  EXPECT_FALSE(sim.Gaz2.CzyWyswietl());
+}
+
+TEST_F(SetUpTest, NegativeCountIsRejectedAndLosesNothing) {
+  KolekcjaPrezentacji k;
+  const auto bad = k.Add(10, -3, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0,
+                         0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 4, "zła", "zła");
+  const auto before = sim.PolozenieX;
+  EXPECT_THROW(sim.UstawPrezentacje(*bad), InvalidPresentationError);
+  EXPECT_EQ(sim.PolozenieX, before);
+  EXPECT_EQ(sim.IloscCzastek, 128);
+  EXPECT_EQ(sim.Gaz1.NumKonc(), 128);
+}
+
+TEST_F(SetUpTest, TooManyParticlesForSixteenBitsIsAnOverflowThatLosesNothing) {
+  KolekcjaPrezentacji k;
+  const auto big = k.Add(30000, 5000, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600,
+                         800, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 7, "duża", "duża");
+  EXPECT_THROW(sim.UstawPrezentacje(*big), OverflowError);
+  EXPECT_EQ(sim.IloscCzastek, 128);
+  EXPECT_EQ(sim.PolozenieX.size(), 129u);
+}
+
+TEST_F(SetUpTest, OnlyTheSecondCountPositiveLeavesGasOneEmpty) {
+  KolekcjaPrezentacji k;
+  const auto r = k.Add(0, 5, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0,
+                       0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 4, "pusta", "pusta");
+  sim.UstawPrezentacje(*r);
+  EXPECT_EQ(sim.LiczbaGazow, 1);
+  EXPECT_EQ(sim.IloscCzastek, 5);
+  EXPECT_LT(sim.Gaz1.NumKonc(), sim.Gaz1.NumPocz());  // no particles
+  EXPECT_EQ(sim.Gaz2.NumKonc(), 0);
+}
+
+}  // namespace
+}  // namespace kinemol

@@ -1,0 +1,86 @@
+#include "presentations/ustawienia_prezentacji.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "common/rounding.h"
+
+namespace kinemol {
+namespace {
+
+TEST(UstawieniaPrezentacji, FreshRecordHasNoGasesAndNoParticles) {
+  const UstawieniaPrezentacji r;
+  EXPECT_EQ(r.IloscGazow(), 0);
+  EXPECT_EQ(r.IloscCzasteczekAll(), 0);
+  EXPECT_FALSE(r.CzyTlokRuchomy());
+  EXPECT_TRUE(r.NazwaDoMenu().empty());
+}
+
+struct CountCase {
+  std::int32_t g1, g2, gazow, all;
+};
+
+class CountsTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountsTest, GasesAndTotalFollowTheCounts) {
+  UstawieniaPrezentacji r;
+  r.setIloscCzasteczekG1(GetParam().g1);
+  r.setIloscCzasteczekG2(GetParam().g2);
+  EXPECT_EQ(r.IloscGazow(), GetParam().gazow);
+  EXPECT_EQ(r.IloscCzasteczekAll(), GetParam().all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountsTest,
+                         ::testing::Values(CountCase{64, 4, 2, 68}, CountCase{128, 0, 1, 128},
+                                           CountCase{0, 5, 1, 5}, CountCase{10, -3, 1, 7}));
+
+TEST(UstawieniaPrezentacji, TotalOutsideThirtyTwoBitsIsAnOverflow) {
+  UstawieniaPrezentacji r;
+  r.setIloscCzasteczekG1(std::numeric_limits<std::int32_t>::max());
+  r.setIloscCzasteczekG2(1);
+  EXPECT_THROW((void)r.IloscCzasteczekAll(), OverflowError);
+}
+
+TEST(UstawieniaPrezentacji, ZeroPistonMassDefaultsToSixTenthsOfTheGasMass) {
+  UstawieniaPrezentacji one;
+  one.setIloscCzasteczekG1(128);
+  one.setMasaG1(1);
+  one.setTlokMasa(0);
+  EXPECT_FLOAT_EQ(one.TlokMasa(), 76.8f);
+  EXPECT_EQ(one.TlokMasa(), static_cast<float>(0.6 * 128));
+
+  UstawieniaPrezentacji two;
+  two.setIloscCzasteczekG1(96);
+  two.setIloscCzasteczekG2(96);
+  two.setMasaG1(3);
+  two.setMasaG2(2);
+  two.setTlokMasa(0);
+  EXPECT_FLOAT_EQ(two.TlokMasa(), 288.0f);
+}
+
+TEST(UstawieniaPrezentacji, PistonMassDefaultDoesNotFollowLaterChanges) {
+  UstawieniaPrezentacji r;
+  r.setTlokMasa(0);
+  r.setIloscCzasteczekG1(100);
+  r.setMasaG1(5);
+  EXPECT_EQ(r.TlokMasa(), 0.0f);
+}
+
+TEST(UstawieniaPrezentacji, NonZeroPistonMassIsStoredUnchanged) {
+  UstawieniaPrezentacji r;
+  r.setTlokMasa(-5);
+  EXPECT_EQ(r.TlokMasa(), -5.0f);
+}
+
+TEST(UstawieniaPrezentacji, PistonMassDefaultBeyondSinglePrecisionIsAnOverflow) {
+  UstawieniaPrezentacji r;
+  r.setIloscCzasteczekG1(std::numeric_limits<std::int32_t>::max());
+  r.setMasaG1(3e38f);
+  r.setTlokMasa(7);
+  EXPECT_THROW(r.setTlokMasa(0), OverflowError);
+  EXPECT_EQ(r.TlokMasa(), 7.0f);
+}
+
+}  // namespace
+}  // namespace kinemol
