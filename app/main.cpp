@@ -1,26 +1,15 @@
 #include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <clocale>
 
-#include "common/messages.h"
-#include "common/version.h"
 #include "engine/symulacja.h"
-
-namespace {
-class QtMessageSink : public kinemol::MessageSink {
- public:
-  void show(const std::string& text) override {
-    QMessageBox::information(nullptr, QString::fromUtf8(kinemol::kApplicationTitle),
-                             QString::fromStdString(text));
-  }
-};
-}  // namespace
+#include "ui/qt_message_sink.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // QApplication adopts the user's C locale; numbers are formatted by the program itself.
   std::setlocale(LC_NUMERIC, "C");
-  QtMessageSink messages;
+  kinemol::ui::QtMessageSink messages;
   kinemol::Symulacja simulation(messages);
   kinemol::Main(simulation, nullptr);
   QMainWindow window;
