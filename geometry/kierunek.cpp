@@ -1,0 +1,98 @@
+#include "geometry/kierunek.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "common/rounding.h"
+#include "geometry/diagnostic_trace.h"
+#include "geometry/kat_nachylenia.h"
+#include "geometry/undefined_result_error.h"
+#include "geometry/wektor.h"
+
+namespace kinemol {
+
+void Kierunek::zSkladowych(double dx, double dy) {
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (d > 0) {
+    const float x = toSingle(dx / d);
+    mY_ = toSingle(dy / d);
+    mX_ = x;
+  } else if (d == 0) {
+    mX_ = 0;
+    mY_ = 0;
+  } else {
+    toSingle(d);  // not a number: fails without touching the direction
+  }
+}
+
+void Kierunek::z2Punktow(float X1, float Y1, float X2, float Y2) {
+  zSkladowych(toSingle(static_cast<double>(X2) - X1), toSingle(static_cast<double>(Y2) - Y1));
+}
+
+void Kierunek::zWektora(const Wektor& vWektor) { zSkladowych(vWektor.X(), vWektor.Y()); }
+
+void Kierunek::zTabeliWekt(std::span<const float> vTabela) {
+  if (vTabela.size() < 2) {
+    throw std::invalid_argument("Kierunek.zTabeliWekt: the table needs 2 numbers, it has " +
+                                std::to_string(vTabela.size()));
+  }
+  zSkladowych(toSingle(vTabela[0]), toSingle(vTabela[1]));
+}
+
+void Kierunek::zRad(float alfa) {
+  const float x = toSingle(std::sin(static_cast<double>(alfa)));
+  mY_ = toSingle(-std::cos(static_cast<double>(alfa)));
+  mX_ = x;
+}
+
+void Kierunek::zSumyRad(float katRad1, float katRad2) {
+  const double a = toSingle(static_cast<double>(katRad1) + katRad2);
+  const float x = toSingle(std::cos(a));
+  mY_ = toSingle(std::sin(a));
+  mX_ = x;
+}
+
+void Kierunek::Obr90stLewoMe() {
+  const float x = mX_;
+  mX_ = -mY_;
+  mY_ = x;
+}
+
+void Kierunek::PlusKat(float Kat) {
+  const double c = std::cos(static_cast<double>(Kat));
+  const double s = std::sin(static_cast<double>(Kat));
+  const float x = toSingle(mX_ * c - mY_ * s);
+  mY_ = toSingle(mX_ * s + mY_ * c);
+  mX_ = x;
+}
+
+float Kierunek::rad() const {
+  if (mX_ != 0) return toSingle(std::atan(static_cast<double>(mY_) / mX_));
+  return toSingle((1.0 - mY_ / 2.0) * detail::kPi);
+}
+
+float Kierunek::st() const { return toSingle(static_cast<double>(rad()) * 180.0 / detail::kPi); }
+
+float Kierunek::WspKier() const {
+  if (mX_ == 0) {
+    throw UndefinedResultError("Kierunek.WspKier: the slope of a vertical direction is undefined");
+  }
+  return toSingle(static_cast<double>(mY_) / mX_);
+}
+
+std::array<float, 2> Kierunek::doTabeli() const { return {mX_, mY_}; }
+
+void Kierunek::printuj() const {
+  const float katSt = st();
+  const float katRad = rad();
+  const double x = mX_;
+  const double y = mY_;
+  traceLine("cosfi, czyli mX ", mX_);
+  traceLine("sinf, czyli mY = ", mY_);
+  traceLine("kat w stopniach = ", katSt);
+  traceLine("kat w radianach = ", katRad);
+  traceLine("Długość kwadrat= ", x * x + y * y);
+}
+
+}  // namespace kinemol
