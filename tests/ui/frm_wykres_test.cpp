@@ -1,0 +1,424 @@
+#include "ui/frm_wykres.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "engine/symulacja.h"
+#include "support/recording_sink.h"
+#include "ui/twipy.h"
+#include "ui/wykres_slupkowy.h"
+
+namespace kinemol::ui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Each;
+using ::testing::EndsWith;
+
+struct Czastka {
+  float x = 500, y = 500, vx = 0, vy = 0;
+};
+
+// The main window as the statistics window sees it, recording what it is told.
+class GlowneOkno : public StanAnimacji {
+ public:
+  bool IsRunning() const override { return dziala; }
+  void ZamknietoStatystyki() override {
+    ++zamknieto;
+    if (okno) {
+      timerWlaczonyPrzyZamknieciu = okno->CzyTimer2Wlaczony();
+      otwartePrzyZamknieciu = okno->CzyOtwarte();
+    }
+  }
+
+  bool dziala = false;
+  int zamknieto = 0;
+  const frmWykres* okno = nullptr;
+  bool timerWlaczonyPrzyZamknieciu = true;
+  bool otwartePrzyZamknieciu = true;
+};
+
+class FrmWykresTest : public ::testing::Test {
+ protected:
+  FrmWykresTest() {
+    sim.WielkoscNaHistogramie = "V";
+    okno = std::make_unique<frmWykres>(sim, glowne);
+    okno->setSeparatorDziesietny(',');
+    glowne.okno = okno.get();
+  }
+
+  // Gas 1 made of exactly these particles, numbered from 1.
+  void Czastki(const std::vector<Czastka>& czastki) {
+    const std::size_t n = czastki.size();
+    for (auto* t : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY}) {
+      t->assign(n + 1, 0.0f);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      sim.PolozenieX[i + 1] = czastki[i].x;
+      sim.PolozenieY[i + 1] = czastki[i].y;
+      sim.PredkoscX[i + 1] = czastki[i].vx;
+      sim.PredkoscY[i + 1] = czastki[i].vy;
+    }
+    sim.IloscCzastek = static_cast<std::int16_t>(n);
+    sim.Gaz1.Ustaw(1, 0, 1, static_cast<std::int32_t>(n), 1, true);
+  }
+
+  QStringList Wiersze() const { return okno->Text1Tekst().split(QStringLiteral("\r\n")); }
+  QString Skala(int i) const { return okno->LblNaWykresie(i)->text(); }
+  QPoint PunktOkna(int lewoTwipy, int goraTwipy) const {
+    const double dpi = dpiOkna(*okno);
+    return {twipyNaPiksele(lewoTwipy, dpi), twipyNaPiksele(goraTwipy, dpi)};
+  }
+
+  testing::RecordingSink komunikaty;
+  Symulacja sim{komunikaty};
+  GlowneOkno glowne;
+  std::unique_ptr<frmWykres> okno;
+};
+
+TEST(HistogramJakoTekst, WritesEveryLineButTheLastWithItsSuccessor) {
+  struct Przypadek {
+    TabelaHistogramu h;
+    std::string tekst;
+  };
+  const Przypadek przypadki[] = {
+      {{}, ""},
+      {{3}, "1- ...:3"},
+      {{std::nullopt}, "1- ...:"},
+      {{2, std::nullopt, 1}, "1-2: 2\r\n2-3: \r\n3- ...:1"},
+      {{std::nullopt, 1000}, "1-2: \r\n2- ...:1000"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(HistogramJakoTekst(p.h), p.tekst);
+}
+
+TEST_F(FrmWykresTest, IsCreatedHiddenFixedSizeWithoutMinimiseOrMaximise) {
+  EXPECT_FALSE(okno->isVisible());
+  EXPECT_FALSE(okno->CzyOtwarte());
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());
+  EXPECT_EQ(okno->Timer2()->interval(), 1000);
+  EXPECT_EQ(okno->windowTitle(), "Wykres");
+  EXPECT_EQ(okno->Text1Tekst(), "Histogram");
+
+  const double dpi = dpiOkna(*okno);
+  EXPECT_EQ(okno->minimumSize(), twipyNaPiksele(7350, 5850, dpi));
+  EXPECT_EQ(okno->maximumSize(), okno->minimumSize());
+  EXPECT_FALSE(okno->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(okno->windowFlags() & Qt::WindowCloseButtonHint);
+
+  struct Miejsce {
+    QWidget* kontrolka;
+    QRect twipy;
+  };
+  const Miejsce miejsca[] = {
+      {okno->MSChart1(), {60, 60, 6225, 4050}},
+      {okno->LblNaWykresie(2), {5160, 4110, 945, 195}},
+      {okno->LblOdchylenieStand(), {1890, 4830, 1995, 240}},
+      {okno->LblSumaKwadratow(), {75, 5430, 2565, 225}},
+      {okno->List1(), {3945, 4380, 2370, 1425}},
+      {okno->Text1(), {6345, 0, 990, 5805}},
+  };
+  for (const auto& m : miejsca) {
+    EXPECT_EQ(m.kontrolka->geometry(), twipyNaPiksele(m.twipy.x(), m.twipy.y(), m.twipy.width(),
+                                                      m.twipy.height(), dpi))
+        << m.kontrolka->objectName().toStdString();
+  }
+}
+
+TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
+  Czastki({{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}});
+  okno->Pokaz();
+
+  EXPECT_TRUE(okno->CzyOtwarte());
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_TRUE(okno->CzyTimer2Wlaczony());
+  EXPECT_EQ(okno->windowTitle(), "Histogram -  gazu podstawowego");
+  // A new statistic has no interval width yet.
+  EXPECT_EQ(Skala(0), "0");
+  EXPECT_EQ(Skala(1), "0");
+  EXPECT_EQ(Skala(2), "0");
+  ASSERT_EQ(okno->List1()->count(), 5);
+  EXPECT_EQ(okno->List1()->item(0)->text(), "prędkości cząstek");
+  EXPECT_EQ(okno->List1()->item(4)->text(), "położenia Y-owe cząstek");
+  EXPECT_EQ(okno->List1()->currentRow(), 0);
+  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+
+  okno->Timer2_Timer();
+  EXPECT_EQ(okno->windowTitle(), "Histogram - prędkości cząstek gazu podstawowego");
+  EXPECT_EQ(Skala(0), "0");
+  EXPECT_EQ(Skala(1), "15");
+  EXPECT_EQ(Skala(2), "30");
+}
+
+TEST_F(FrmWykresTest, LoadingShowsTheQuantityHeldBeforeThenSpeed) {
+  Czastki({{.x = 0}, {.x = 1000}});
+  sim.WielkoscNaHistogramie = "X";
+  okno->Pokaz();
+  EXPECT_EQ(Wiersze().size(), 21);
+  EXPECT_EQ(Wiersze().back(), "21- ...:1");
+  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+}
+
+TEST_F(FrmWykresTest, TextBoxCountsOneMovingParticleAmongResting) {
+  std::vector<Czastka> czastki(500);
+  czastki[137].vx = 2;
+  Czastki(czastki);
+  okno->Pokaz();
+
+  const QStringList wiersze = Wiersze();
+  ASSERT_EQ(wiersze.size(), 30);
+  EXPECT_EQ(wiersze[0], "1-2: 499");
+  EXPECT_EQ(wiersze[1], "2-3: ");
+  EXPECT_EQ(wiersze[2], "3-4: 1");
+  for (int i = 3; i < 29; ++i) EXPECT_THAT(wiersze[i].toStdString(), EndsWith(": ")) << i;
+  EXPECT_EQ(wiersze[29], "30- ...:");
+  EXPECT_FALSE(okno->Text1Tekst().endsWith('\n'));
+  // The box shows one line per line of the text.
+  EXPECT_EQ(okno->Text1()->document()->blockCount(), 30);
+
+  const QList<qreal> slupki = okno->MSChart1()->Dane();
+  ASSERT_EQ(slupki.size(), 30);
+  EXPECT_EQ(slupki[0], 499);
+  EXPECT_EQ(slupki[2], 1);
+  EXPECT_EQ(slupki[1], 0);
+  EXPECT_EQ(okno->LblLiczbaCzastek()->text(), "Liczba cząstek: 500");
+}
+
+TEST_F(FrmWykresTest, VelocityHistogramIsSymmetricAboutZero) {
+  Czastki({{.vx = -7}, {.vx = 2}, {.vx = 7}});
+  okno->Pokaz();
+  okno->Aktualizacja(sim.Gaz1, "Vx");
+
+  EXPECT_EQ(Skala(0), "-7");
+  EXPECT_EQ(Skala(1), "0");
+  EXPECT_EQ(Skala(2), "7");
+  // 14 / 30 rounds to a width of 0.
+  EXPECT_EQ(okno->LblSzerokoscPrzedzialu()->text(), "Szer. przedziału: 0");
+  EXPECT_EQ(okno->LblMaksimum()->text(), "Maksimum: 7");
+  EXPECT_EQ(okno->LblMinimum()->text(), "Minimum: -7");
+  EXPECT_EQ(okno->MSChart1()->Dane().size(), 30);
+}
+
+TEST_F(FrmWykresTest, PositionHistogramHasTwentyOneIntervals) {
+  Czastki({{.x = 0}, {.x = 26}, {.x = 500}, {.x = 1000}});
+  okno->Pokaz();
+  okno->Aktualizacja(sim.Gaz1, "X");
+
+  const QStringList wiersze = Wiersze();
+  ASSERT_EQ(wiersze.size(), 21);
+  EXPECT_EQ(wiersze[0], "1-2: 1");
+  EXPECT_EQ(wiersze[1], "2-3: 1");
+  EXPECT_EQ(wiersze[10], "11-12: 1");
+  EXPECT_EQ(wiersze[20], "21- ...:1");
+  EXPECT_EQ(okno->MSChart1()->Dane().size(), 21);
+  EXPECT_EQ(okno->LblSzerokoscPrzedzialu()->text(), "Szer. przedziału: 50");
+  EXPECT_EQ(Skala(0), "0");
+  EXPECT_EQ(Skala(1), "500");
+  EXPECT_EQ(Skala(2), "1000");
+}
+
+// The figure labels, cut to significant digits and written with the decimal comma.
+TEST_F(FrmWykresTest, FigureLabelsReadAsTheUserExpects) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<Czastka> czastki;
+    std::string wielkosc;
+    std::function<QLabel*(const frmWykres&)> etykieta;
+    QString tekst;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"mean cut away from zero", {{.vx = -0.01234f}}, "Vx",
+       [](const frmWykres& o) { return o.LblSrednia(); }, "Średnia: -0,0124"},
+      {"tiny mean in exponent form", {{.vx = 0.00001234f}}, "Vx",
+       [](const frmWykres& o) { return o.LblSrednia(); }, "Średnia: 1,23E-05"},
+      {"large mean to three digits", {{.vx = 1234.5f}}, "Vx",
+       [](const frmWykres& o) { return o.LblSrednia(); }, "Średnia: 1230"},
+      {"deviation to two digits", {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}}, "V",
+       [](const frmWykres& o) { return o.LblOdchylenieStand(); }, "Odchylenie stand.: 0,81"},
+      {"mean of the squares", {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}}, "V",
+       [](const frmWykres& o) { return o.LblSumaKwadratow(); }, "Średnia kwadratów: 16,6"},
+      {"whole count", {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}}, "V",
+       [](const frmWykres& o) { return o.LblLiczbaCzastek(); }, "Liczba cząstek: 3"},
+  };
+  for (const auto& p : przypadki) {
+    Czastki(p.czastki);
+    okno->Aktualizacja(sim.Gaz1, p.wielkosc);
+    EXPECT_EQ(p.etykieta(*okno)->text(), p.tekst) << p.nazwa;
+  }
+  okno->setSeparatorDziesietny('.');
+  okno->Aktualizacja(sim.Gaz1, "V");
+  EXPECT_EQ(okno->LblOdchylenieStand()->text(), "Odchylenie stand.: 0.81");
+}
+
+TEST_F(FrmWykresTest, AGasWithNoParticlesReadsZeroEverywhere) {
+  Czastki({});
+  okno->Pokaz();
+  for (QLabel* l : okno->findChildren<QLabel*>()) {
+    EXPECT_FALSE(l->text().contains("nan", Qt::CaseInsensitive)) << l->text().toStdString();
+    EXPECT_FALSE(l->text().contains("inf", Qt::CaseInsensitive)) << l->text().toStdString();
+  }
+  EXPECT_EQ(okno->LblLiczbaCzastek()->text(), "Liczba cząstek: 0");
+  EXPECT_EQ(okno->LblSumaKwadratow()->text(), "Średnia kwadratów: 0");
+  EXPECT_THAT(okno->MSChart1()->Dane(), Each(0.0));
+}
+
+TEST_F(FrmWykresTest, AFailedRefreshLeavesTheWindowAsItWas) {
+  Czastki({{.vx = 2}, {.vx = 2}});
+  okno->Pokaz();
+  const QString tekst = okno->Text1Tekst();
+  const QString srednia = okno->LblSrednia()->text();
+
+  // The gas claims particles the arrays do not hold.
+  sim.Gaz1.Ustaw(1, 0, 1, 50, 1, true);
+  EXPECT_THROW(okno->Aktualizacja(sim.Gaz1, "V"), std::out_of_range);
+  EXPECT_EQ(okno->Text1Tekst(), tekst);
+  EXPECT_EQ(okno->LblSrednia()->text(), srednia);
+
+  // The tick swallows it and still follows the run state.
+  glowne.dziala = false;
+  EXPECT_NO_THROW(okno->Timer2_Timer());
+  EXPECT_EQ(okno->Text1Tekst(), tekst);
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());
+}
+
+TEST_F(FrmWykresTest, ChoosingWhileStoppedWaitsForADoubleClick) {
+  Czastki({{.x = 100, .vx = 1}, {.x = 900, .vx = 2}});
+  okno->Pokaz();
+  okno->Timer2_Timer();  // the animation is stopped: one refresh, then the timer goes off
+  ASSERT_FALSE(okno->CzyTimer2Wlaczony());
+  const QString tekst = okno->Text1Tekst();
+  const QString tytul = okno->windowTitle();
+
+  QListWidget* lista = okno->List1();
+  lista->scrollToItem(lista->item(3));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(3)).center());
+  EXPECT_EQ(sim.WielkoscNaHistogramie, "X");
+  EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "X");
+  EXPECT_EQ(okno->Text1Tekst(), tekst);
+  EXPECT_EQ(okno->windowTitle(), tytul);
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());
+
+  // Below the labels, left of the list: the window's own surface.
+  QTest::mouseDClick(okno.get(), Qt::LeftButton, {}, PunktOkna(3000, 5750));
+  EXPECT_TRUE(okno->CzyTimer2Wlaczony());
+  okno->Timer2_Timer();
+  EXPECT_EQ(Wiersze().size(), 21);
+  EXPECT_EQ(okno->windowTitle(), "Histogram - położenia X-owe cząstek gazu podstawowego");
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());
+}
+
+TEST_F(FrmWykresTest, TheListNamesEachQuantityBySymbol) {
+  okno->Pokaz();
+  const char* const symbole[] = {"V", "Vx", "Vy", "X", "Y"};
+  for (int i = 0; i < 5; ++i) {
+    okno->List1()->setCurrentRow(i);
+    EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), symbole[i]);
+    EXPECT_EQ(sim.WielkoscNaHistogramie, symbole[i]);
+  }
+  okno->List1()->setCurrentRow(-1);
+  EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "");
+}
+
+TEST_F(FrmWykresTest, AHiddenWindowIsNotRefreshedButFollowsTheRunState) {
+  Czastki({{.vx = 1}});
+  glowne.dziala = true;
+  okno->Pokaz();
+  okno->Ukryj();
+  EXPECT_TRUE(okno->CzyOtwarte());
+  const QString tekst = okno->Text1Tekst();
+
+  sim.PredkoscX[1] = 5;
+  okno->Timer2_Timer();
+  EXPECT_EQ(okno->Text1Tekst(), tekst);
+  EXPECT_FALSE(okno->isVisible());
+  EXPECT_TRUE(okno->CzyTimer2Wlaczony());
+
+  glowne.dziala = false;
+  okno->Timer2_Timer();
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());
+  EXPECT_EQ(okno->Text1Tekst(), tekst);
+}
+
+TEST_F(FrmWykresTest, TimerFollowsTheAnimationState) {
+  for (const bool dziala : {true, false, true}) {
+    glowne.dziala = dziala;
+    okno->ZmianaStanuAnimacji();
+    EXPECT_EQ(okno->CzyTimer2Wlaczony(), dziala);
+  }
+}
+
+TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
+  Czastki({{.vx = 1}, {.vy = 1}});
+  glowne.dziala = true;
+  okno->Pokaz();
+  okno->Timer2_Timer();
+  okno->List1()->setCurrentRow(2);  // "Vy", kept across the close
+
+  okno->close();  // the close box
+  EXPECT_EQ(glowne.zamknieto, 1);
+  EXPECT_FALSE(glowne.timerWlaczonyPrzyZamknieciu);
+  EXPECT_FALSE(glowne.otwartePrzyZamknieciu);
+  EXPECT_FALSE(okno->CzyOtwarte());
+  EXPECT_FALSE(okno->isVisible());
+  EXPECT_EQ(okno->List1()->count(), 0);
+  EXPECT_EQ(sim.WielkoscNaHistogramie, "Vy");
+
+  // Closing what is not open tells the main window nothing.
+  okno->Zamknij();
+  EXPECT_EQ(glowne.zamknieto, 1);
+
+  okno->Pokaz();
+  EXPECT_TRUE(okno->CzyOtwarte());
+  EXPECT_TRUE(okno->CzyTimer2Wlaczony());
+  EXPECT_EQ(okno->List1()->count(), 5);
+  EXPECT_EQ(okno->windowTitle(), "Histogram -  gazu podstawowego");
+  // The statistic lives on: its speed width of the earlier refreshes is not reset.
+  EXPECT_EQ(okno->LblSzerokoscPrzedzialu()->text(), "Szer. przedziału: 0");
+  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+
+  okno->Zamknij();
+  EXPECT_EQ(glowne.zamknieto, 2);
+  EXPECT_FALSE(okno->isVisible());
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());
+  okno->Pokaz();
+  EXPECT_EQ(okno->List1()->count(), 5);
+}
+
+TEST_F(FrmWykresTest, ShowingAnOpenWindowKeepsItsState) {
+  Czastki({{.vx = 1}});
+  okno->Pokaz();
+  okno->List1()->setCurrentRow(3);
+  okno->Ukryj();
+  okno->Pokaz();
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_EQ(okno->List1()->count(), 5);
+  EXPECT_EQ(okno->List1()->currentRow(), 3);
+  EXPECT_TRUE(okno->CzyStanNormalny());
+  okno->showMinimized();
+  EXPECT_FALSE(okno->CzyStanNormalny());
+}
+
+// Set KINEMOL_WYKRES_PNG to a file name to look at the window as presentation 5 fills it.
+TEST_F(FrmWykresTest, RendersAFullPresentation) {
+  Main(sim, nullptr);
+  for (int i = 0; i < 200; ++i) sim.KrokSymulacji();
+  okno->Pokaz();
+  okno->Timer2_Timer();
+  const QPixmap obraz = okno->grab();
+  EXPECT_EQ(obraz.size(), okno->size());
+  if (const char* plik = std::getenv("KINEMOL_WYKRES_PNG")) obraz.save(QString::fromUtf8(plik));
+}
+
+}  // namespace
+}  // namespace kinemol::ui
