@@ -1,0 +1,121 @@
+#include "ui/powierzchnia_rysowania.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace kinemol::ui {
+
+namespace {
+
+// How far outside the image a coordinate may lie before it is cut there. Positions far outside
+// the box are not visible anyway, and the cut keeps every conversion to int in range.
+constexpr double kZapas = 16;
+
+double Przytnij(double v, double granica) { return std::clamp(v, -kZapas, granica + kZapas); }
+
+int Calkowite(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+PowierzchniaRysowania::PowierzchniaRysowania() : obraz_(1, 1, QImage::Format_RGB32) {
+  Wyczysc();
+}
+
+PowierzchniaRysowania::~PowierzchniaRysowania() { Zakoncz(); }
+
+void PowierzchniaRysowania::UstawRozmiar(QSize piksele) {
+  Zakoncz();
+  obraz_ = QImage(piksele.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  Wyczysc();
+}
+
+void PowierzchniaRysowania::UstawKolorTla(std::int32_t kolor) { kolorTla_ = kolor; }
+
+void PowierzchniaRysowania::Wyczysc() {
+  Zakoncz();
+  obraz_.fill(QColorZKoloru(kolorTla_));
+}
+
+void PowierzchniaRysowania::Punkt(double x, double y, std::int32_t kolor) {
+  const double px = x * SkalaX();
+  const double py = y * SkalaY();
+  // A dot wholly outside the image is not drawn at all.
+  if (!(px > -kZapas && px < obraz_.width() + kZapas && py > -kZapas &&
+        py < obraz_.height() + kZapas)) {
+    return;
+  }
+  const int r = kGruboscLinii / 2;
+  Malarz().fillRect(QRect(Calkowite(px) - r, Calkowite(py) - r, kGruboscLinii, kGruboscLinii),
+                    QColorZKoloru(kolor));
+}
+
+void PowierzchniaRysowania::Okrag(double x, double y, double r, std::int32_t kolor) {
+  const double px = x * SkalaX();
+  const double py = y * SkalaY();
+  const double pr = std::abs(r) * SkalaX();
+  const double zasieg = pr + kGruboscLinii;
+  if (!(px > -zasieg && px < obraz_.width() + zasieg && py > -zasieg &&
+        py < obraz_.height() + zasieg)) {
+    return;
+  }
+  QPainter& m = Malarz();
+  QPen pioro(QColorZKoloru(kolor));
+  pioro.setWidth(kGruboscLinii);
+  m.setPen(pioro);
+  m.setBrush(Qt::NoBrush);
+  m.drawEllipse(QPointF(px, py), pr, pr);
+}
+
+void PowierzchniaRysowania::Prostokat(double x1, double y1, double x2, double y2,
+                                      std::int32_t kolor) {
+  const double w = obraz_.width();
+  const double h = obraz_.height();
+  const double lewo = Przytnij(std::min(x1, x2) * SkalaX(), w);
+  const double prawo = Przytnij(std::max(x1, x2) * SkalaX(), w);
+  const double gora = Przytnij(std::min(y1, y2) * SkalaY(), h);
+  const double dol = Przytnij(std::max(y1, y2) * SkalaY(), h);
+  // The edge line is centred on the box's outline, so it widens the box by half its width.
+  const int r = kGruboscLinii / 2;
+  const QRect piksele(QPoint(Calkowite(lewo) - r, Calkowite(gora) - r),
+                      QPoint(Calkowite(prawo) + r - 1, Calkowite(dol) + r - 1));
+  Malarz().fillRect(piksele, QColorZKoloru(kolor));
+}
+
+const QImage& PowierzchniaRysowania::Obraz() {
+  Zakoncz();
+  return obraz_;
+}
+
+std::int32_t PowierzchniaRysowania::KolorPiksela(int x, int y) {
+  Zakoncz();
+  if (!obraz_.valid(x, y)) return -1;
+  return KolorZQColor(obraz_.pixelColor(x, y));
+}
+
+std::int32_t PowierzchniaRysowania::KolorZQColor(const QColor& c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+QColor PowierzchniaRysowania::QColorZKoloru(std::int32_t kolor) {
+  return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+}
+
+QPainter& PowierzchniaRysowania::Malarz() {
+  if (!malarz_) {
+    malarz_ = std::make_unique<QPainter>(&obraz_);
+    malarz_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  return *malarz_;
+}
+
+void PowierzchniaRysowania::Zakoncz() {
+  if (malarz_) {
+    malarz_->end();
+    malarz_.reset();
+  }
+}
+
+}  // namespace kinemol::ui
