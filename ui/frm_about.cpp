@@ -1,0 +1,196 @@
+#include "ui/frm_about.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <string>
+
+#include "common/version.h"
+#include "ui/ikona_programu.h"
+#include "ui/qt_message_sink.h"
+#include "ui/qt_uruchamiacz.h"
+#include "ui/twipy.h"
+
+namespace kinemol::ui {
+
+namespace {
+
+constexpr const char* kNowaLinia = "\r\n";
+
+constexpr const char* kOpis = "Program edukacyjny demonstrujący idee fizyki statystycznej. ";
+constexpr const char* kAutorzy = "Zespół Kinemol";
+constexpr const char* kLicencja = "Kinemol jest wolnym oprogramowaniem na licencji MIT.";
+constexpr const char* kAutorzyOpis = "Autorzy: Zespół Kinemol.";
+// The application's comment text, the last part of the author credit.
+constexpr const char* kKomentarzAplikacji = "Copyright © Zespół Kinemol";
+constexpr const char* kZastrzezenie1 = "Program jest dostarczany bez żadnej gwarancji.";
+constexpr const char* kZastrzezenie2 = "Pełny tekst licencji jest w pliku LICENSE.";
+
+// Gap between the main window and the About window placed beside it, in pixels.
+constexpr int kOdstep = 8;
+
+QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+
+void UstawCzarnyTekst(QLabel* etykieta) {
+  QPalette paleta = etykieta->palette();
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  etykieta->setPalette(paleta);
+}
+
+QFrame* Linia(QWidget* rodzic, QColor kolor) {
+  auto* linia = new QFrame(rodzic);
+  linia->setFrameShape(QFrame::NoFrame);
+  linia->setAutoFillBackground(true);
+  QPalette paleta = linia->palette();
+  paleta.setColor(QPalette::Window, kolor);
+  linia->setPalette(paleta);
+  return linia;
+}
+
+// The system's own registry, file system, program start and message box.
+const UslugiSystemu& UslugiDomyslne() {
+  static PlikiLokalne pliki;
+  static QtUruchamiacz uruchamiacz;
+  static QtMessageSink komunikaty;
+  static const UslugiSystemu uslugi{RejestrSystemu(), pliki, uruchamiacz, komunikaty};
+  return uslugi;
+}
+
+// Beside obok on the right, or on the left where the right has no room, kept on its screen.
+void UmiescObok(QWidget& okno, const QWidget& obok) {
+  const QRect glowne = obok.frameGeometry();
+  const QSize rozmiar = okno.frameGeometry().size();
+  QPoint miejsce(glowne.right() + 1 + kOdstep, glowne.top());
+  if (const QScreen* ekran = obok.screen()) {
+    const QRect dostepne = ekran->availableGeometry();
+    if (miejsce.x() + rozmiar.width() > dostepne.right() + 1) {
+      miejsce.setX(glowne.left() - kOdstep - rozmiar.width());
+    }
+    miejsce.setX(std::clamp(miejsce.x(), dostepne.left(),
+                            std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())));
+    miejsce.setY(std::clamp(miejsce.y(), dostepne.top(),
+                            std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height())));
+  }
+  okno.move(miejsce);
+}
+
+QPointer<frmAbout>& OtwarteOkno() {
+  static QPointer<frmAbout> okno;
+  return okno;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      uslugi_(uslugi) {
+  setObjectName("frmAbout");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowIcon(IkonaProgramu());
+
+  const double dpi = dpiOkna(*this);
+  auto miejsce = [dpi](int lewo, int gora, int szerokosc, int wysokosc) {
+    return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpi);
+  };
+  auto etykieta = [this](const char* nazwa, QRect geometria) {
+    auto* l = new QLabel(this);
+    l->setObjectName(nazwa);
+    l->setGeometry(geometria);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+
+  setFixedSize(twipyNaPiksele(5730, 3555, dpi));
+
+  picIcon = new QLabel(this);
+  picIcon->setObjectName("picIcon");
+  const QSize ikona = twipyNaPiksele(540, 540, dpi);
+  picIcon->setPixmap(IkonaProgramu().pixmap(ikona));
+  picIcon->setGeometry(QRect(miejsce(240, 240, 0, 0).topLeft(), picIcon->pixmap().size()));
+
+  lblTitle = etykieta("lblTitle", miejsce(1050, 120, 3885, 225));
+  UstawCzarnyTekst(lblTitle);
+  Label1 = etykieta("Label1", miejsce(1005, 465, 3990, 285));
+  Label1->setText(QString::fromUtf8(kAutorzy));
+  lblVersion = etykieta("lblVersion", miejsce(1050, 780, 3885, 225));
+  lblDescription = etykieta("lblDescription", miejsce(135, 1125, 4800, 1170));
+  UstawCzarnyTekst(lblDescription);
+
+  // Lines from x1 to x2 at y, given width; the white one is 2 pixels wide.
+  Line1[1] = Linia(this, QColor(0x80, 0x80, 0x80));
+  Line1[1]->setObjectName("Line1_1");
+  Line1[1]->setGeometry(QRect(miejsce(90, 2445, 5654 - 90, 0).topLeft(),
+                              QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
+  Line1[0] = Linia(this, Qt::white);
+  Line1[0]->setObjectName("Line1_0");
+  Line1[0]->setGeometry(QRect(miejsce(105, 2460, 5654 - 105, 0).topLeft(),
+                              QSize(twipyNaPiksele(5654 - 105, dpi), 2)));
+
+  lblDisclaimer = etykieta("lblDisclaimer", miejsce(255, 2625, 3870, 825));
+  UstawCzarnyTekst(lblDisclaimer);
+
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setGeometry(miejsce(4245, 2625, 1260, 345));
+  cmdOK->setDefault(true);
+  cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  cmdSysInfo->setObjectName("cmdSysInfo");
+  cmdSysInfo->setGeometry(miejsce(4260, 3075, 1245, 345));
+  cmdOK->setFocus();
+
+  // Esc comes through reject(), which closes the window just as OK does.
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+  Form_Load();
+}
+
+void frmAbout::Form_Load() {
+  const std::string tytul = kApplicationTitle;
+  setWindowTitle(Q("O " + tytul));
+  lblVersion->setText(Q("Versja " + std::to_string(kVersionMajor) + "." +
+                        std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision)));
+  lblTitle->setText(Q(tytul));
+  lblDescription->setText(Q(std::string(kOpis) + kNowaLinia + kLicencja + kNowaLinia +
+                            kAutorzyOpis + kNowaLinia + kKomentarzAplikacji));
+  lblDisclaimer->setText(Q(std::string(kZastrzezenie1) + kNowaLinia + kZastrzezenie2));
+}
+
+void frmAbout::cmdOK_Click() { accept(); }
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(uslugi_); }
+
+frmAbout* PokazOProgramie(QWidget* obok) { return PokazOProgramie(obok, UslugiDomyslne()); }
+
+frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi) {
+  QPointer<frmAbout>& okno = OtwarteOkno();
+  // A window closed a moment ago may still wait for its deletion.
+  if (okno && okno->isVisible()) {
+    okno->raise();
+    okno->activateWindow();
+    return okno;
+  }
+  if (okno) okno->deleteLater();
+  // No owner: the About window is a window of its own and keeps the program running when the
+  // main window closes first.
+  okno = new frmAbout(uslugi);
+  if (obok != nullptr) {
+    UmiescObok(*okno, *obok);
+  } else {
+    okno->move(twipyNaPiksele(2340, dpiOkna(*okno)), twipyNaPiksele(1935, dpiOkna(*okno)));
+  }
+  okno->show();
+  return okno;
+}
+
+}  // namespace kinemol::ui

@@ -1,0 +1,14 @@
+#include "ui/rejestr.h"
+
+namespace kinemol {
+
+Rejestr& RejestrSystemu() {
+#ifdef _WIN32
+  static RejestrWindows rejestr;
+#else
+  static BrakRejestru rejestr;
+#endif
+  return rejestr;
+}
+
+}  // namespace kinemol
