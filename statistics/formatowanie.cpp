@@ -38,8 +38,8 @@ std::string TekstLiczby(double x, char separator) {
 
   // 15 significant digits, correctly rounded and independent of the C locale.
   char buf[40];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                 std::chars_format::scientific, 14);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
   const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e_pos = text.find('e');
   std::string digits;

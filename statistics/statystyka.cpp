@@ -88,11 +88,20 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
       SprawdzZakres(sym.PredkoscX, p0, n, "Statystyka::Ustaw");
       SprawdzZakres(sym.PredkoscY, p0, n, "Statystyka::Ustaw");
       break;
-    case Wielkosc::Vx: tablica = &sym.PredkoscX; break;
-    case Wielkosc::Vy: tablica = &sym.PredkoscY; break;
-    case Wielkosc::X: tablica = &sym.PolozenieX; break;
-    case Wielkosc::Y: tablica = &sym.PolozenieY; break;
-    case Wielkosc::Inna: break;
+    case Wielkosc::Vx:
+      tablica = &sym.PredkoscX;
+      break;
+    case Wielkosc::Vy:
+      tablica = &sym.PredkoscY;
+      break;
+    case Wielkosc::X:
+      tablica = &sym.PolozenieX;
+      break;
+    case Wielkosc::Y:
+      tablica = &sym.PolozenieY;
+      break;
+    case Wielkosc::Inna:
+      break;
   }
   if (tablica != nullptr) SprawdzZakres(*tablica, p0, n, "Statystyka::Ustaw");
 
@@ -103,9 +112,12 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   };
   auto wartosc = [&](std::size_t i) -> float {
     switch (w) {
-      case Wielkosc::V: return toSingle(std::sqrt(kwadratPredkosci(i)));
-      case Wielkosc::V2: return toSingle(kwadratPredkosci(i));
-      default: return (*tablica)[i];
+      case Wielkosc::V:
+        return toSingle(std::sqrt(kwadratPredkosci(i)));
+      case Wielkosc::V2:
+        return toSingle(kwadratPredkosci(i));
+      default:
+        return (*tablica)[i];
     }
   };
 
@@ -134,7 +146,7 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   }
 
   s.maksModul_ = std::fabs(s.minimum_) < std::fabs(s.maksimum_) ? std::fabs(s.maksimum_)
-                                                                  : std::fabs(s.minimum_);
+                                                                : std::fabs(s.minimum_);
   switch (w) {
     case Wielkosc::V:
       s.minimumDostepne_ = 0;
@@ -182,9 +194,8 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
   switch (w) {
     case Wielkosc::V: {
       if (tabelaWartosci_.size() < static_cast<std::size_t>(n) + 1) {
-        throw std::logic_error(
-            "Statystyka::getHistogram: no speeds of " + std::to_string(n) +
-            " particles stored; call Ustaw with \"V\" first");
+        throw std::logic_error("Statystyka::getHistogram: no speeds of " + std::to_string(n) +
+                               " particles stored; call Ustaw with \"V\" first");
       }
       szer = 1;
       for (std::int16_t k = 1; k <= n; ++k) {
@@ -197,8 +208,8 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
     case Wielkosc::Vy: {
       const std::vector<float>& v = w == Wielkosc::Vx ? sym.PredkoscX : sym.PredkoscY;
       SprawdzZakres(v, p0, n, "Statystyka::getHistogram");
-      maksModul = std::fabs(minimum_) < std::fabs(maksimum_) ? std::fabs(maksimum_)
-                                                             : std::fabs(minimum_);
+      maksModul =
+          std::fabs(minimum_) < std::fabs(maksimum_) ? std::fabs(maksimum_) : std::fabs(minimum_);
       const double r = maksModul;
       szer = toSingle(detail::nearestHalfEven(2 * r / liczba));
       for (std::int64_t i = p0; i < p0 + n; ++i) {

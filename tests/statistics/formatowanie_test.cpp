@@ -17,20 +17,20 @@ TEST(ObetnijDoCyfrZnaczacych, CutsTowardsMinusInfinity) {
     std::int32_t n;
     double wynik;
   } przypadki[] = {
-      {-0.01234, 3, -0.0124},       // away from zero for a negative number
+      {-0.01234, 3, -0.0124},  // away from zero for a negative number
       {0.00001234, 3, 0.0000123},
       {0.8165, 2, 0.81},
       {1234.5, 3, 1230},
-      {999.99999, 3, 990},          // the single-precision logarithm rounds up to 3
+      {999.99999, 3, 990},  // the single-precision logarithm rounds up to 3
       {0, 3, 0},
-      {42, 3, 42},                  // whole and short enough: unchanged
+      {42, 3, 42},  // whole and short enough: unchanged
       {-7, 2, -7},
-      {12345, 3, 12300},            // whole but longer than n digits
+      {12345, 3, 12300},  // whole but longer than n digits
       {-12345, 3, -12400},
-      {3e9, 3, 3e9},                // whole, beyond 32 bits: cut, which changes nothing
+      {3e9, 3, 3e9},  // whole, beyond 32 bits: cut, which changes nothing
       {2.5, 3, 2.5},
       {0.1 + 0.2, 15, 0.3},
-      {1e-320, 3, 1e-320},          // more digits than the number has: as it is
+      {1e-320, 3, 1e-320},  // more digits than the number has: as it is
       {123.456, 400, 123.456},
   };
   for (const auto& p : przypadki) {
@@ -47,8 +47,7 @@ TEST(ObetnijDoCyfrZnaczacych, StaysWithinOneUnitOfTheLastDigit) {
         for (const std::int32_t n : {1, 2, 3, 6}) {
           const double r = ObetnijDoCyfrZnaczacych(x, n);
           // One unit of the last digit kept.
-          const double jednostka =
-              std::pow(10.0, std::floor(std::log10(std::fabs(x))) - n + 1);
+          const double jednostka = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - n + 1);
           EXPECT_LE(r, x) << x << " " << n;
           EXPECT_LT(x - r, jednostka) << x << " " << n;
         }

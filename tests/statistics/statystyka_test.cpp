@@ -26,18 +26,37 @@ TEST_F(StatystykaTest, FiguresOfEachQuantity) {
     float suma, srednia, minimum, maksimum, sumaKwadratow, odchylenie;
   };
   const std::vector<Przypadek> przypadki = {
-      {"speeds 3, 4, 5", "V", {{3, 0}, {0, 4}, {3, 4}},
-       12, 4, 3, 5, 50, static_cast<float>(std::sqrt(2.0 / 3))},
+      {"speeds 3, 4, 5",
+       "V",
+       {{3, 0}, {0, 4}, {3, 4}},
+       12,
+       4,
+       3,
+       5,
+       50,
+       static_cast<float>(std::sqrt(2.0 / 3))},
       {"squared speed", "V2", {{3, 4}}, 25, 25, 25, 25, 625, 0},
-      {"velocities -7, 2, 5", "Vx", {{-7, 1}, {2, 1}, {5, 1}}, 0, 0, -7, 5, 78,
+      {"velocities -7, 2, 5",
+       "Vx",
+       {{-7, 1}, {2, 1}, {5, 1}},
+       0,
+       0,
+       -7,
+       5,
+       78,
        static_cast<float>(std::sqrt(26.0))},
       {"vertical velocity", "Vy", {{9, -2}, {9, 4}}, 2, 1, -2, 4, 20, 3},
       {"single particle", "X", {{0, 0, 250, 0}}, 250, 250, 250, 250, 62500, 0},
-      {"raw Y, not height", "Y", {{0, 0, 0, 100}, {0, 0, 0, 300}}, 400, 200, 100, 300,
-       100000, 100},
+      {"raw Y, not height", "Y", {{0, 0, 0, 100}, {0, 0, 0, 300}}, 400, 200, 100, 300, 100000, 100},
       // The sums are single-precision accumulators: 2^24 + 1 + 1 stays 2^24.
-      {"float sums", "X", {{0, 0, 16777216}, {0, 0, 1}, {0, 0, 1}}, 16777216,
-       static_cast<float>(16777216.0 / 3), 1, 16777216, 281474976710656.0f,
+      {"float sums",
+       "X",
+       {{0, 0, 16777216}, {0, 0, 1}, {0, 0, 1}},
+       16777216,
+       static_cast<float>(16777216.0 / 3),
+       1,
+       16777216,
+       281474976710656.0f,
        static_cast<float>(std::sqrt(281474976710656.0 / 3 - std::pow(16777216.0 / 3, 2)))},
   };
   for (const auto& p : przypadki) {
@@ -152,9 +171,8 @@ TEST_F(StatystykaTest, EmptyGasAndEqualValuesGiveZeroNotNaN) {
       stat.Ustaw(sim.Gaz1, symbol);
       EXPECT_EQ(stat.LiczbaCzastek(), 0);
       for (const float f : {stat.Suma(), stat.Srednia(), stat.Minimum(), stat.Maksimum(),
-                            stat.SumaKwadratow(), stat.OdchylenieStand(),
-                            stat.SredniaKwadratow(), stat.MinimumDostepne(),
-                            stat.NajdalszyPrzedzialNaWykresie()}) {
+                            stat.SumaKwadratow(), stat.OdchylenieStand(), stat.SredniaKwadratow(),
+                            stat.MinimumDostepne(), stat.NajdalszyPrzedzialNaWykresie()}) {
         EXPECT_FALSE(std::isnan(f));
       }
       EXPECT_EQ(stat.Srednia(), 0.0f);
@@ -219,8 +237,7 @@ TEST_F(StatystykaBledy, GasBeyondTheParticleArraysIsRejected) {
     Gaz gaz(messages);
     gaz.Ustaw(1, 0, pocz, konc, 1, true);
     for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y"}) {
-      SCOPED_TRACE(std::string(symbol) + " " + std::to_string(pocz) + "-" +
-                   std::to_string(konc));
+      SCOPED_TRACE(std::string(symbol) + " " + std::to_string(pocz) + "-" + std::to_string(konc));
       EXPECT_THROW(stat.Ustaw(gaz, symbol), std::out_of_range);
       ExpectUnchanged();
     }
