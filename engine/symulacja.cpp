@@ -1,5 +1,7 @@
 #include "engine/symulacja.h"
 
+#include <algorithm>
+
 #include "common/rounding.h"
 #include "presentations/prezentacje_wbudowane.h"
 
@@ -82,6 +84,11 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
   GruboscTloka = kGruboscTloka;  // the record's thickness and colour are not used
 
   if (Okno != nullptr) Okno->UstawTytul(p.NazwaDoMenu());
+}
+
+Symulacja::Zakres Symulacja::ZakresCzastek(const Gaz& gaz) const {
+  const std::int32_t ostatnia = static_cast<std::int32_t>(PolozenieX.size()) - 1;
+  return {std::max<std::int32_t>(gaz.NumPocz(), 1), std::min<std::int32_t>(gaz.NumKonc(), ostatnia)};
 }
 
 void Symulacja::LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, bool drugiGaz) {

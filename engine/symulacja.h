@@ -14,6 +14,7 @@
 namespace kinemol {
 
 class Kierunek;
+class Wektor;
 
 // A presentation that cannot be set up without indexing outside the particle arrays.
 class InvalidPresentationError : public std::invalid_argument {
@@ -43,6 +44,15 @@ class Symulacja {
 
   // Start-up and set-up.
   void UstawPrezentacje(const UstawieniaPrezentacji& p);
+
+  // The particle numbers of a gas that exist in the arrays: its range cut to 1..IloscCzastek.
+  // Empty (pierwsza > ostatnia) for the one-gas placeholder 0..0. Every loop over a gas runs
+  // over this, so no range set by hand can index outside the arrays.
+  struct Zakres {
+    std::int32_t pierwsza;
+    std::int32_t ostatnia;
+  };
+  Zakres ZakresCzastek(const Gaz& gaz) const;
 
   // One time step: free flight, walls and piston, collisions, piston motion.
   void KrokSymulacji();
@@ -100,6 +110,7 @@ class Symulacja {
 
  private:
   void LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, bool drugiGaz);
+  void UstawPredkosc(std::int16_t i, const Wektor& v);
 
   MessageSink* komunikaty_;
   ZrodloLosowe los_;
