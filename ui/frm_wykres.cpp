@@ -221,6 +221,9 @@ void frmWykres::UstawText1(const QString& tekst) {
 }
 
 void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
+  // The window shows itself here; a window that is shown is a loaded one, whose close box
+  // unloads it and tells the main window.
+  if (!zaladowane_) Zaladuj();
   statystyka_.Ustaw(vGaz, vWielkosc);
   const TabelaHistogramu h = statystyka_.getHistogram(vWielkosc);
   const Statystyka& st = statystyka_;

@@ -395,6 +395,17 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_EQ(okno->List1()->count(), 5);
 }
 
+TEST_F(FrmWykresTest, RefreshingAClosedWindowLoadsIt) {
+  Czastki({{.x = 10}});
+  okno->Aktualizacja(sim.Gaz1, "X");
+  EXPECT_TRUE(okno->CzyOtwarte());
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_EQ(okno->List1()->count(), 5);
+  EXPECT_EQ(Wiersze().size(), 21);
+  okno->close();
+  EXPECT_EQ(glowne.zamknieto, 1);
+}
+
 TEST_F(FrmWykresTest, ShowingAnOpenWindowKeepsItsState) {
   Czastki({{.vx = 1}});
   okno->Pokaz();
