@@ -7,6 +7,8 @@
 #include "common/rounding.h"
 #include "geometry/diagnostic_trace.h"
 #include "geometry/kat_nachylenia.h"
+#include "geometry/prosta.h"
+#include "geometry/punkt.h"
 #include "geometry/undefined_result_error.h"
 #include "geometry/wektor.h"
 
@@ -31,6 +33,16 @@ void Kierunek::z2Punktow(float X1, float Y1, float X2, float Y2) {
 }
 
 void Kierunek::zWektora(const Wektor& vWektor) { zSkladowych(vWektor.X(), vWektor.Y()); }
+
+void Kierunek::zPunktu(const Punkt& Pkt, MessageSink& komunikaty) {
+  zSkladowych(Pkt.X(), Pkt.Y());
+  if (CzyZero()) komunikaty.show(kKomunikatNieprawidloweDane);
+}
+
+void Kierunek::zProstej(const Prosta& vProsta) {
+  mX_ = vProsta.mX();
+  mY_ = vProsta.mY();
+}
 
 void Kierunek::zTabeliWekt(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {

@@ -3,8 +3,12 @@
 #include <array>
 #include <span>
 
+#include "common/messages.h"
+
 namespace kinemol {
 
+class Punkt;
+class Prosta;
 class Wektor;
 
 // A direction of the plane: a unit vector held as its cosine mX and sine mY, or the zero
@@ -37,6 +41,11 @@ class Kierunek {
   // std::invalid_argument for fewer than two numbers, OverflowError for a number that is not
   // finite; either way the direction keeps its components.
   void zTabeliWekt(std::span<const float> vTabela);
+  // Direction from the origin towards the point; for the origin itself "nieprawidłowe dane"
+  // goes to komunikaty and the direction becomes the zero direction.
+  void zPunktu(const Punkt& Pkt, MessageSink& komunikaty);
+  // The line's own direction components, copied without normalising.
+  void zProstej(const Prosta& vProsta);
   // (sin alfa, -cos alfa): the angle is counted from (0, -1), up the screen, towards (1, 0).
   void zRad(float alfa);
   // (cos a, sin a) with a = katRad1 + katRad2 in single precision, counted from (1, 0).
@@ -60,6 +69,8 @@ class Kierunek {
 
   // Components, both angles and the squared length to the diagnostic trace.
   void printuj() const;
+
+  static constexpr const char* kKomunikatNieprawidloweDane = "nieprawidłowe dane";
 
  private:
   // Stores (dx, dy) / |(dx, dy)|, or the zero direction when the length is 0.
