@@ -1,0 +1,67 @@
+// One refresh of the statistics window over 1000 particles: the statistic, the histogram, the
+// chart data, the labels and the text box (the window refreshes once a second).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <random>
+
+#include "engine/symulacja.h"
+#include "ui/frm_wykres.h"
+
+namespace {
+
+class Cisza : public kinemol::MessageSink {
+ public:
+  void show(const std::string&) override {}
+};
+
+class Zatrzymane : public kinemol::ui::StanAnimacji {
+ public:
+  bool IsRunning() const override { return false; }
+  void ZamknietoStatystyki() override {}
+};
+
+void OdswiezenieOkna(benchmark::State& state, const char* wielkosc) {
+  constexpr int kCzastek = 1000;
+  Cisza cisza;
+  kinemol::Symulacja sim(cisza);
+  std::mt19937 los(7);
+  std::uniform_real_distribution<float> polozenie(0, 1000), predkosc(-10, 10);
+  for (auto* t : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY}) {
+    t->assign(kCzastek + 1, 0.0f);
+  }
+  for (int i = 1; i <= kCzastek; ++i) {
+    sim.PolozenieX[i] = polozenie(los);
+    sim.PolozenieY[i] = polozenie(los);
+    sim.PredkoscX[i] = predkosc(los);
+    sim.PredkoscY[i] = predkosc(los);
+  }
+  sim.IloscCzastek = kCzastek;
+  sim.Gaz1.Ustaw(1, 0, 1, kCzastek, 1, true);
+  sim.WielkoscNaHistogramie = std::string("V");  // GCC 12 warns falsely on = "V" here
+  Zatrzymane glowne;
+  kinemol::ui::frmWykres okno(sim, glowne);
+  okno.Pokaz();
+  for (auto _ : state) {
+    okno.Aktualizacja(sim.Gaz1, wielkosc);
+    QApplication::processEvents();  // lets the chart lay its bars out
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(OdswiezenieOkna, predkosc, "V")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OdswiezenieOkna, predkosc_x, "Vx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OdswiezenieOkna, polozenie_y, "Y")->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
