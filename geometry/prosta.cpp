@@ -42,7 +42,7 @@ void Prosta::zWektora(const Wektor& vWektor, float PunktPrzecieciaY) {
 
 float Prosta::Y(float X) const {
   if (mkierX_ == 0) {
-    throw UndefinedResultError("Prosta.Y: a vertical line has no single y at a given x");
+    throw UndefinedResultError("Prosta.Y: undefined for a line whose direction has no X component");
   }
   return toSingle(static_cast<double>(mkierY_) * X / mkierX_ + mC_);
 }

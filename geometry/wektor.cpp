@@ -24,9 +24,7 @@ Wektor Wektor::Plus(const Wektor& vWektor) const {
   return zeSkladowych(static_cast<double>(x_) + vWektor.x_, static_cast<double>(y_) + vWektor.y_);
 }
 
-void Wektor::zSumyMe(const Wektor& vWektor, const Wektor& vWekt2) {
-  *this = vWekt2.Plus(vWektor);
-}
+void Wektor::zSumyMe(const Wektor& vWektor, const Wektor& vWekt2) { *this = vWekt2.Plus(vWektor); }
 
 Wektor Wektor::Razya(float Liczba) const {
   return zeSkladowych(static_cast<double>(x_) * Liczba, static_cast<double>(y_) * Liczba);

@@ -117,16 +117,17 @@ TEST_P(MacierzOdwrotnaTest, ReverseMeAndOdwrotnoscGiveTheInverse) {
   expectElementy(cel, c.a);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przypadki, MacierzOdwrotnaTest,
-    ::testing::Values(OdwrotnaCase{{1, 2, 3, 4}, {-2, 1, 1.5f, -0.5f}},
-                      OdwrotnaCase{{2, 0, 0, 4}, {0.5f, 0, 0, 0.25f}},
-                      OdwrotnaCase{{0, 1, -1, 0}, {0, -1, 1, 0}},  // quarter turn back
-                      OdwrotnaCase{{2, 1, 0, 1}, {0.5f, -0.5f, 0, 1}}));
+INSTANTIATE_TEST_SUITE_P(Przypadki, MacierzOdwrotnaTest,
+                         ::testing::Values(OdwrotnaCase{{1, 2, 3, 4}, {-2, 1, 1.5f, -0.5f}},
+                                           OdwrotnaCase{{2, 0, 0, 4}, {0.5f, 0, 0, 0.25f}},
+                                           OdwrotnaCase{{0, 1, -1, 0},
+                                                        {0, -1, 1, 0}},  // quarter turn back
+                                           OdwrotnaCase{{2, 1, 0, 1}, {0.5f, -0.5f, 0, 1}}));
 
 TEST(MacierzTest, MatrixTimesItsInverseIsTheIdentity) {
-  const std::vector<Elementy> probki = {{1, 2, 3, 4},     {2, 1, 0, 1},   {-3, 7, 0.5f, 2},
-                                        {1e-3f, 5, -2, 8}, {100, -1, 3, 0}, {0.3f, 0.7f, 0.9f, -0.1f}};
+  const std::vector<Elementy> probki = {{1, 2, 3, 4},     {2, 1, 0, 1},
+                                        {-3, 7, 0.5f, 2}, {1e-3f, 5, -2, 8},
+                                        {100, -1, 3, 0},  {0.3f, 0.7f, 0.9f, -0.1f}};
   for (const Elementy& e : probki) {
     for (bool zLewej : {false, true}) {
       Macierz odwrotna = mac(e);

@@ -45,8 +45,8 @@ TEST(PunktTest, MovesAndMeasuresItsDistance) {
 }
 
 TEST(PunktTest, AnglesAreThoseOfTheVectorToThePoint) {
-  const std::vector<Punkt> punkty = {pkt(1, 1), pkt(-1, -1), pkt(2, -5), pkt(0, 1),
-                                     pkt(0, -1), pkt(0, 2),  pkt(0, -0.5f)};
+  const std::vector<Punkt> punkty = {pkt(1, 1),  pkt(-1, -1), pkt(2, -5),   pkt(0, 1),
+                                     pkt(0, -1), pkt(0, 2),   pkt(0, -0.5f)};
   for (const Punkt& p : punkty) {
     Wektor w;
     w.UstawMe(p.X(), p.Y());
@@ -105,7 +105,8 @@ TEST(ProstaTest, ThroughTwoPoints) {
 }
 
 TEST(ProstaTest, PointsOnTheLineSatisfyItsEquation) {
-  const std::vector<Punkt> punkty = {pkt(0, 1), pkt(2, 5), pkt(-3, 4), pkt(10, -7), pkt(0.5f, 0.5f)};
+  const std::vector<Punkt> punkty = {pkt(0, 1), pkt(2, 5), pkt(-3, 4), pkt(10, -7),
+                                     pkt(0.5f, 0.5f)};
   for (const Punkt& a : punkty) {
     for (const Punkt& b : punkty) {
       if (a.X() == b.X()) continue;

@@ -29,16 +29,16 @@ Kierunek kier(float x, float y) {
   return k;
 }
 
-#define EXPECT_WEKTOR(w, ex, ey) \
-  do {                           \
+#define EXPECT_WEKTOR(w, ex, ey)  \
+  do {                            \
     EXPECT_FLOAT_EQ((w).X(), ex); \
     EXPECT_FLOAT_EQ((w).Y(), ey); \
   } while (0)
 
 // A spread of vectors: axes, both signs, very small and very large components.
-const std::vector<Wektor> kProbki = {wek(1, 2),      wek(3, -4),     wek(-0.25f, 7),
-                                     wek(0, 5),      wek(-6, 0),     wek(1e-30f, -3e-30f),
-                                     wek(2e15f, 1e15f), wek(123.456f, -0.001f)};
+const std::vector<Wektor> kProbki = {
+    wek(1, 2),  wek(3, -4),           wek(-0.25f, 7),    wek(0, 5),
+    wek(-6, 0), wek(1e-30f, -3e-30f), wek(2e15f, 1e15f), wek(123.456f, -0.001f)};
 
 TEST(WektorTest, NewVectorIsZero) {
   const Wektor w;
@@ -74,10 +74,10 @@ TEST(WektorTest, SumAndScalarProductAreSymmetric) {
 }
 
 struct RzutCase {
-  float vx, vy;      // projected vector
-  float kx, ky;      // direction, built by z2Punktow from the origin
-  float ex, ey;      // projection
-  float wspolrzedna; // coordinate along the direction
+  float vx, vy;       // projected vector
+  float kx, ky;       // direction, built by z2Punktow from the origin
+  float ex, ey;       // projection
+  float wspolrzedna;  // coordinate along the direction
 };
 
 class WektorRzutTest : public ::testing::TestWithParam<RzutCase> {};
@@ -176,14 +176,15 @@ TEST_P(WektorKatTest, InclinationInRadiansAndDegrees) {
   EXPECT_FLOAT_EQ(w.KatSt(), static_cast<float>(c.st));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przypadki, WektorKatTest,
-    ::testing::Values(KatCase{1, 1, kPi / 4, 45}, KatCase{-1, -1, kPi / 4, 45},
-                      KatCase{1, -1, -kPi / 4, -45}, KatCase{-3, 0, 0, 0},
-                      KatCase{0, 1, kPi / 2, 90}, KatCase{0, -1, 3 * kPi / 2, 270},
-                      // off the unit circle the sign of Y decides
-                      KatCase{0, 2, kPi / 2, 90}, KatCase{0, -0.5f, 3 * kPi / 2, 270},
-                      KatCase{0, 1e-40f, kPi / 2, 90}));
+INSTANTIATE_TEST_SUITE_P(Przypadki, WektorKatTest,
+                         ::testing::Values(KatCase{1, 1, kPi / 4, 45}, KatCase{-1, -1, kPi / 4, 45},
+                                           KatCase{1, -1, -kPi / 4, -45}, KatCase{-3, 0, 0, 0},
+                                           KatCase{0, 1, kPi / 2, 90},
+                                           KatCase{0, -1, 3 * kPi / 2, 270},
+                                           // off the unit circle the sign of Y decides
+                                           KatCase{0, 2, kPi / 2, 90},
+                                           KatCase{0, -0.5f, 3 * kPi / 2, 270},
+                                           KatCase{0, 1e-40f, kPi / 2, 90}));
 
 TEST(WektorTest, AngleOfTheZeroVectorIsUndefined) {
   const Wektor zero;
