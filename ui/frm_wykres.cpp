@@ -238,8 +238,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
       QStringLiteral("Histogram - ") + wybrany + QStringLiteral(" gazu podstawowego");
   const QString srednia = QStringLiteral("Średnia: ") + liczba(st.Srednia(), 3);
   const QString maksimum = QStringLiteral("Maksimum: ") + liczba(st.Maksimum(), 3);
-  const QString szerokosc =
-      QStringLiteral("Szer. przedziału: ") + liczba(st.SzerPrzedzialu(), 3);
+  const QString szerokosc = QStringLiteral("Szer. przedziału: ") + liczba(st.SzerPrzedzialu(), 3);
   const QString kwadraty = QStringLiteral("Średnia kwadratów: ") + liczba(st.SredniaKwadratow(), 3);
   const QString minimum = QStringLiteral("Minimum: ") + liczba(st.Minimum(), 3);
   const QString czastki = QStringLiteral("Liczba cząstek: ") + QString::number(st.LiczbaCzastek());

@@ -35,8 +35,9 @@ class frmWykres : public QWidget, public OknoStatystyk {
   ~frmWykres() override;
 
   // Recomputes the statistic of vGaz for the quantity symbol vWielkosc and refreshes every
-  // control; loads the window first if it is not open, and shows it. The errors of Statystyka, and OverflowError for a scale end
-  // beyond the integer range, reach the caller with the controls as they were.
+  // control; loads the window first if it is not open, and shows it. The errors of Statystyka, and
+  // OverflowError for a scale end beyond the integer range, reach the caller with the controls as
+  // they were.
   void Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc);
   // Timer2 on while the main window's animation runs, off otherwise.
   void ZmianaStanuAnimacji();

@@ -21,7 +21,6 @@
 namespace kinemol::ui {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
 using ::testing::EndsWith;
 
@@ -129,8 +128,8 @@ TEST_F(FrmWykresTest, IsCreatedHiddenFixedSizeWithoutMinimiseOrMaximise) {
       {okno->Text1(), {6345, 0, 990, 5805}},
   };
   for (const auto& m : miejsca) {
-    EXPECT_EQ(m.kontrolka->geometry(), twipyNaPiksele(m.twipy.x(), m.twipy.y(), m.twipy.width(),
-                                                      m.twipy.height(), dpi))
+    EXPECT_EQ(m.kontrolka->geometry(),
+              twipyNaPiksele(m.twipy.x(), m.twipy.y(), m.twipy.width(), m.twipy.height(), dpi))
         << m.kontrolka->objectName().toStdString();
   }
 }
@@ -237,18 +236,36 @@ TEST_F(FrmWykresTest, FigureLabelsReadAsTheUserExpects) {
     QString tekst;
   };
   const std::vector<Przypadek> przypadki = {
-      {"mean cut away from zero", {{.vx = -0.01234f}}, "Vx",
-       [](const frmWykres& o) { return o.LblSrednia(); }, "Średnia: -0,0124"},
-      {"tiny mean in exponent form", {{.vx = 0.00001234f}}, "Vx",
-       [](const frmWykres& o) { return o.LblSrednia(); }, "Średnia: 1,23E-05"},
-      {"large mean to three digits", {{.vx = 1234.5f}}, "Vx",
-       [](const frmWykres& o) { return o.LblSrednia(); }, "Średnia: 1230"},
-      {"deviation to two digits", {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}}, "V",
-       [](const frmWykres& o) { return o.LblOdchylenieStand(); }, "Odchylenie stand.: 0,81"},
-      {"mean of the squares", {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}}, "V",
-       [](const frmWykres& o) { return o.LblSumaKwadratow(); }, "Średnia kwadratów: 16,6"},
-      {"whole count", {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}}, "V",
-       [](const frmWykres& o) { return o.LblLiczbaCzastek(); }, "Liczba cząstek: 3"},
+      {"mean cut away from zero",
+       {{.vx = -0.01234f}},
+       "Vx",
+       [](const frmWykres& o) { return o.LblSrednia(); },
+       "Średnia: -0,0124"},
+      {"tiny mean in exponent form",
+       {{.vx = 0.00001234f}},
+       "Vx",
+       [](const frmWykres& o) { return o.LblSrednia(); },
+       "Średnia: 1,23E-05"},
+      {"large mean to three digits",
+       {{.vx = 1234.5f}},
+       "Vx",
+       [](const frmWykres& o) { return o.LblSrednia(); },
+       "Średnia: 1230"},
+      {"deviation to two digits",
+       {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}},
+       "V",
+       [](const frmWykres& o) { return o.LblOdchylenieStand(); },
+       "Odchylenie stand.: 0,81"},
+      {"mean of the squares",
+       {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}},
+       "V",
+       [](const frmWykres& o) { return o.LblSumaKwadratow(); },
+       "Średnia kwadratów: 16,6"},
+      {"whole count",
+       {{.vx = 3}, {.vy = 4}, {.vx = 3, .vy = 4}},
+       "V",
+       [](const frmWykres& o) { return o.LblLiczbaCzastek(); },
+       "Liczba cząstek: 3"},
   };
   for (const auto& p : przypadki) {
     Czastki(p.czastki);
