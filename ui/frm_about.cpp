@@ -24,12 +24,12 @@ constexpr const char* kNowaLinia = "\r\n";
 
 constexpr const char* kOpis = "Program edukacyjny demonstrujący idee fizyki statystycznej. ";
 constexpr const char* kAutorzy = "Zespół Kinemol";
-constexpr const char* kLicencja = "Kinemol jest wolnym oprogramowaniem na licencji MIT.";
+constexpr const char* kLicencja = "Wolne oprogramowanie na licencji MIT.";
 constexpr const char* kAutorzyOpis = "Autorzy: Zespół Kinemol.";
 // The application's comment text, the last part of the author credit.
-constexpr const char* kKomentarzAplikacji = "Copyright © Zespół Kinemol";
-constexpr const char* kZastrzezenie1 = "Program jest dostarczany bez żadnej gwarancji.";
-constexpr const char* kZastrzezenie2 = "Pełny tekst licencji jest w pliku LICENSE.";
+constexpr const char* kKomentarzAplikacji = "© Zespół Kinemol";
+constexpr const char* kZastrzezenie1 = "Program jest udostępniany bez gwarancji.";
+constexpr const char* kZastrzezenie2 = "Pełny tekst licencji: plik LICENSE.";
 
 // Gap between the main window and the About window placed beside it, in pixels.
 constexpr int kOdstep = 8;
@@ -95,6 +95,10 @@ frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowIcon(IkonaProgramu());
+  // The window's places and sizes are laid out for a small dialog font.
+  QFont czcionka = font();
+  czcionka.setPointSize(8);
+  setFont(czcionka);
 
   const double dpi = dpiOkna(*this);
   auto miejsce = [dpi](int lewo, int gora, int szerokosc, int wysokosc) {
