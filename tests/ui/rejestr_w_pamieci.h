@@ -68,7 +68,7 @@ class RejestrWPamieci : public Rejestr {
 
 inline std::vector<std::byte> Bajty(const std::string& tekst) {
   std::vector<std::byte> bajty(tekst.size());
-  std::memcpy(bajty.data(), tekst.data(), tekst.size());
+  if (!tekst.empty()) std::memcpy(bajty.data(), tekst.data(), tekst.size());
   return bajty;
 }
 
