@@ -277,17 +277,11 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
   sim_.PromienZaokraglony = roundToInt16(vGaz.R());
   const std::int16_t rr = sim_.PromienZaokraglony;
   // The cut line lies 4 units below the piston's lower edge.
-  const std::int32_t l =
-      roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka);
+  const std::int32_t l = roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka);
 
   // Only particle numbers that exist in the arrays are drawn (the one-gas placeholder 0..0 has
   // none).
-  const auto ostatniWTablicach = static_cast<std::int32_t>(
-      std::min({sim_.PolozenieX.size(), sim_.PolozenieY.size(), sim_.StarePolozenieX.size(),
-                sim_.StarePolozenieY.size()}) -
-      1);
-  const std::int32_t pierwsza = std::max<std::int32_t>(vGaz.NumPocz(), 1);
-  const std::int32_t ostatnia = std::min<std::int32_t>(vGaz.NumKonc(), ostatniWTablicach);
+  const auto [pierwsza, ostatnia] = sim_.ZakresCzastek(vGaz);
 
   auto& x = sim_.PolozenieX;
   auto& y = sim_.PolozenieY;
@@ -342,7 +336,8 @@ void frmAnimacja::Form_Resize() {
 void frmAnimacja::UstawFormularz() {
   // The world (0, 0)-(1000, 1000) follows the client area's size; the line width is the
   // surface's own 2 pixels.
-  powierzchnia_.UstawKolorTla(PowierzchniaRysowania::KolorZQColor(palette().color(QPalette::Window)));
+  powierzchnia_.UstawKolorTla(
+      PowierzchniaRysowania::KolorZQColor(palette().color(QPalette::Window)));
   powierzchnia_.UstawRozmiar(obszar_->size());
 }
 

@@ -20,9 +20,7 @@ int Calkowite(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-PowierzchniaRysowania::PowierzchniaRysowania() : obraz_(1, 1, QImage::Format_RGB32) {
-  Wyczysc();
-}
+PowierzchniaRysowania::PowierzchniaRysowania() : obraz_(1, 1, QImage::Format_RGB32) { Wyczysc(); }
 
 PowierzchniaRysowania::~PowierzchniaRysowania() { Zakoncz(); }
 

@@ -81,9 +81,10 @@ class FrmAnimacjaTest : public ::testing::Test {
     }
     return n;
   }
-  bool PustyObraz() { return Piksele(okno.Powierzchnia().KolorTla()) ==
-                             okno.Powierzchnia().Rozmiar().width() *
-                                 okno.Powierzchnia().Rozmiar().height(); }
+  bool PustyObraz() {
+    return Piksele(okno.Powierzchnia().KolorTla()) ==
+           okno.Powierzchnia().Rozmiar().width() * okno.Powierzchnia().Rozmiar().height();
+  }
   void Stan(bool biegnie) {
     if (okno.IsRunning() != biegnie) okno.mnuStartStop_Click();
   }
@@ -456,8 +457,7 @@ struct Wznowienie {
   bool timer2Potem;
 };
 
-class WznowienieTest : public FrmAnimacjaTest,
-                       public ::testing::WithParamInterface<Wznowienie> {};
+class WznowienieTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<Wznowienie> {};
 
 TEST_P(WznowienieTest, StartResumesTimer2OnlyForAShownNormalWindow) {
   const Wznowienie w = GetParam();

@@ -75,12 +75,11 @@ TEST_P(OdwzorowanieTest, WorldPointLandsOnItsPixel) {
   EXPECT_EQ(Zamalowane(), 4);  // a point is 2 by 2 pixels
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Skale, OdwzorowanieTest,
-    ::testing::Values(Odwzorowanie{1000, 1000, 250, 750, 250, 750},
-                      Odwzorowanie{400, 200, 500, 500, 200, 100},
-                      Odwzorowanie{400, 200, 250, 900, 100, 180},
-                      Odwzorowanie{100, 300, 990, 10, 99, 3}));
+INSTANTIATE_TEST_SUITE_P(Skale, OdwzorowanieTest,
+                         ::testing::Values(Odwzorowanie{1000, 1000, 250, 750, 250, 750},
+                                           Odwzorowanie{400, 200, 500, 500, 200, 100},
+                                           Odwzorowanie{400, 200, 250, 900, 100, 180},
+                                           Odwzorowanie{100, 300, 990, 10, 99, 3}));
 
 TEST_F(PowierzchniaTest, BoxCoversItsRowsPlusHalfTheLineWidth) {
   Rozmiar(1000, 1000);
@@ -93,7 +92,7 @@ TEST_F(PowierzchniaTest, BoxCoversItsRowsPlusHalfTheLineWidth) {
 }
 
 TEST_F(PowierzchniaTest, CircleIsRoundOnScreenWhenTheScalesDiffer) {
-  Rozmiar(400, 200);  // 0.4 pixels per unit across, 0.2 down
+  Rozmiar(400, 200);                  // 0.4 pixels per unit across, 0.2 down
   p.Okrag(500, 500, 100, kCzerwony);  // 40 pixels on screen, both ways
   const int cx = 200, cy = 100, r = 40;
   auto naOkregu = [&](int dx, int dy) {
