@@ -350,8 +350,6 @@ void frmAnimacja::Odmaluj() {
 
 void frmAnimacja::Zatrzymaj() {
   if (mnuStartStop_->text() != Tekst(kStart)) PrzelaczStartStop();
-  timer1_.stop();
-  isRunning_ = false;
 }
 
 void frmAnimacja::Wykonaj(const std::function<void()>& polecenie) {
