@@ -87,9 +87,9 @@ QPointer<frmAbout>& OtwarteOkno() {
 }  // namespace
 
 frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       uslugi_(uslugi) {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -133,8 +133,8 @@ frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
   // Lines from x1 to x2 at y, given width; the white one is 2 pixels wide.
   Line1[1] = Linia(this, QColor(0x80, 0x80, 0x80));
   Line1[1]->setObjectName("Line1_1");
-  Line1[1]->setGeometry(QRect(miejsce(90, 2445, 5654 - 90, 0).topLeft(),
-                              QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
+  Line1[1]->setGeometry(
+      QRect(miejsce(90, 2445, 5654 - 90, 0).topLeft(), QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
   Line1[0] = Linia(this, Qt::white);
   Line1[0]->setObjectName("Line1_0");
   Line1[0]->setGeometry(QRect(miejsce(105, 2460, 5654 - 105, 0).topLeft(),

@@ -1,5 +1,8 @@
 #ifdef _WIN32
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <limits>
@@ -32,9 +35,8 @@ std::optional<Rejestr::Odczyt> RejestrWindows::CzytajWartosc(Klucz klucz, const 
   if (bufor.size() > std::numeric_limits<DWORD>::max()) return std::nullopt;
   DWORD typ = 0;
   DWORD bajty = static_cast<DWORD>(bufor.size());
-  const LSTATUS wynik =
-      RegQueryValueExA(DoHkey(klucz), nazwa.c_str(), nullptr, &typ,
-                       reinterpret_cast<LPBYTE>(bufor.data()), &bajty);
+  const LSTATUS wynik = RegQueryValueExA(DoHkey(klucz), nazwa.c_str(), nullptr, &typ,
+                                         reinterpret_cast<LPBYTE>(bufor.data()), &bajty);
   // ERROR_MORE_DATA (data longer than the buffer) is a failure like any other.
   if (wynik != ERROR_SUCCESS || bajty > bufor.size()) return std::nullopt;
   return Odczyt{typ, bajty};

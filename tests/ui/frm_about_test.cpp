@@ -54,8 +54,8 @@ struct Teksty {
 };
 
 Teksty TekstyOkna(const frmAbout& okno) {
-  return {okno.windowTitle(),         okno.lblVersion->text(),    okno.lblTitle->text(),
-          okno.Label1->text(),        okno.lblDescription->text(), okno.lblDisclaimer->text()};
+  return {okno.windowTitle(),  okno.lblVersion->text(),     okno.lblTitle->text(),
+          okno.Label1->text(), okno.lblDescription->text(), okno.lblDisclaimer->text()};
 }
 
 TEST_F(FrmAboutTest, LoadFillsTheTexts) {
@@ -66,7 +66,8 @@ TEST_F(FrmAboutTest, LoadFillsTheTexts) {
 
   const QStringList opis = okno->lblDescription->text().split(kCRLF);
   ASSERT_EQ(opis.size(), 4);
-  EXPECT_EQ(opis[0], QString::fromUtf8("Program edukacyjny demonstrujący idee fizyki statystycznej. "));
+  EXPECT_EQ(opis[0],
+            QString::fromUtf8("Program edukacyjny demonstrujący idee fizyki statystycznej. "));
   EXPECT_TRUE(opis[1].contains("MIT"));
   for (const QString& credit : {opis[2], opis[3], okno->Label1->text()}) {
     EXPECT_TRUE(credit.contains(QString::fromUtf8("Zespół Kinemol"))) << credit.toStdString();
@@ -179,15 +180,14 @@ TEST_F(FrmAboutTest, FixedDialogWithTheControlsInPlace) {
     QWidget* kontrolka;
     int lewo, gora, szerokosc, wysokosc;
   };
-  for (const Miejsce& m : {Miejsce{okno->lblTitle, 1050, 120, 3885, 225},
-                           Miejsce{okno->Label1, 1005, 465, 3990, 285},
-                           Miejsce{okno->lblVersion, 1050, 780, 3885, 225},
-                           Miejsce{okno->lblDescription, 135, 1125, 4800, 1170},
-                           Miejsce{okno->lblDisclaimer, 255, 2625, 3870, 825},
-                           Miejsce{okno->cmdOK, 4245, 2625, 1260, 345},
-                           Miejsce{okno->cmdSysInfo, 4260, 3075, 1245, 345}}) {
-    EXPECT_EQ(m.kontrolka->geometry(),
-              twipyNaPiksele(m.lewo, m.gora, m.szerokosc, m.wysokosc, dpi))
+  for (const Miejsce& m :
+       {Miejsce{okno->lblTitle, 1050, 120, 3885, 225}, Miejsce{okno->Label1, 1005, 465, 3990, 285},
+        Miejsce{okno->lblVersion, 1050, 780, 3885, 225},
+        Miejsce{okno->lblDescription, 135, 1125, 4800, 1170},
+        Miejsce{okno->lblDisclaimer, 255, 2625, 3870, 825},
+        Miejsce{okno->cmdOK, 4245, 2625, 1260, 345},
+        Miejsce{okno->cmdSysInfo, 4260, 3075, 1245, 345}}) {
+    EXPECT_EQ(m.kontrolka->geometry(), twipyNaPiksele(m.lewo, m.gora, m.szerokosc, m.wysokosc, dpi))
         << m.kontrolka->objectName().toStdString();
   }
   EXPECT_EQ(okno->picIcon->pos(), twipyNaPiksele(240, 240, 0, 0, dpi).topLeft());
