@@ -2,7 +2,9 @@
 #include <clocale>
 
 #include "engine/symulacja.h"
+#include "ui/frm_about.h"
 #include "ui/frm_animacja.h"
+#include "ui/frm_wykres.h"
 #include "ui/ikona_programu.h"
 #include "ui/qt_message_sink.h"
 
@@ -16,11 +18,9 @@ int main(int argc, char* argv[]) {
   kinemol::Symulacja simulation(messages);
   kinemol::ui::frmAnimacja window(simulation, &messages);
 
-  // The other windows plug in here, before start-up shows the main window:
-  //   the statistics window: window.UstawOknoStatystyk(&statistics), built over simulation and
-  //     window (it reads window.IsRunning() and reports its closing to
-  //     window.ZamknietoStatystyki());
-  //   the About window: window.UstawOknoOProgramie([&] { /* show it beside window */ }).
+  kinemol::ui::frmWykres statistics(simulation, window);
+  window.UstawOknoStatystyk(&statistics);
+  window.UstawOknoOProgramie([&window] { kinemol::ui::PokazOProgramie(&window); });
 
   kinemol::Main(simulation, &window);
   return app.exec();
