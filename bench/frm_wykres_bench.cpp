@@ -8,14 +8,10 @@
 #include <random>
 
 #include "engine/symulacja.h"
+#include "silent_sink.h"
 #include "ui/frm_wykres.h"
 
 namespace {
-
-class Cisza : public kinemol::MessageSink {
- public:
-  void show(const std::string&) override {}
-};
 
 class Zatrzymane : public kinemol::ui::StanAnimacji {
  public:
@@ -25,7 +21,7 @@ class Zatrzymane : public kinemol::ui::StanAnimacji {
 
 void OdswiezenieOkna(benchmark::State& state, const char* wielkosc) {
   constexpr int kCzastek = 1000;
-  Cisza cisza;
+  kinemol::bench::SilentSink cisza;
   kinemol::Symulacja sim(cisza);
   std::mt19937 los(7);
   std::uniform_real_distribution<float> polozenie(0, 1000), predkosc(-10, 10);

@@ -2,23 +2,18 @@
 
 #include <string>
 
-#include "common/messages.h"
 #include "engine/symulacja.h"
+#include "silent_sink.h"
 #include "statistics/statystyka.h"
 
 namespace {
-
-class SilentSink : public kinemol::MessageSink {
- public:
-  void show(const std::string&) override {}
-};
 
 const char* const kSymbole[] = {"V", "Vx", "Vy", "X", "Y"};
 
 // One refresh of the statistics window: Ustaw and getHistogram over a base gas of 1000
 // particles with random positions and velocities.
 void BM_OdswiezenieStatystyki(benchmark::State& state) {
-  SilentSink messages;
+  kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::ZrodloLosowe los;
   constexpr int kIlosc = 1000;

@@ -2,19 +2,14 @@
 
 #include <cmath>
 
-#include "common/messages.h"
 #include "engine/symulacja.h"
+#include "silent_sink.h"
 
 namespace {
 
-class SilentSink : public kinemol::MessageSink {
- public:
-  void show(const std::string&) override {}
-};
-
 // One time step of a built-in presentation, after a short warm-up so that the gas has spread.
 void BM_KrokSymulacji(benchmark::State& state) {
-  SilentSink messages;
+  kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::Main(sim, nullptr);
   sim.PrzyspieszenieTloka = 0.2f;
@@ -32,7 +27,7 @@ BENCHMARK(BM_KrokSymulacji)->DenseRange(1, 6);
 // The collision search alone within one gas of n particles of radius 1, packed at the density
 // of the 128-particle presentation's start (a 200 by 200 square per 128 particles).
 void BM_ZderzeniaJednegoGazu(benchmark::State& state) {
-  SilentSink messages;
+  kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::Main(sim, nullptr);
   const auto n = static_cast<std::int32_t>(state.range(0));

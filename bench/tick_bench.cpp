@@ -5,19 +5,14 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "common/messages.h"
 #include "engine/symulacja.h"
+#include "silent_sink.h"
 #include "ui/frm_animacja.h"
 
 namespace {
 
-class SilentSink : public kinemol::MessageSink {
- public:
-  void show(const std::string&) override {}
-};
-
 void BM_Timer1_Timer(benchmark::State& state) {
-  SilentSink messages;
+  kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::ui::frmAnimacja okno(sim, &messages);
   kinemol::Main(sim, &okno);

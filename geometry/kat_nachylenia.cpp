@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/diagnostic_trace.h"
 #include "geometry/undefined_result_error.h"
 
 namespace kinemol::detail {
@@ -26,6 +27,13 @@ double KatNachyleniaSt(float x, float y, const char* kto) {
   if (y > 0) return 90.0;
   if (y < 0) return 270.0;
   brakKata(kto);
+}
+
+void PrintujZKatami(float x, float y, float katRad, float katSt) {
+  traceLine("X= ", x);
+  traceLine("Y= ", y);
+  traceLine("Kąt nachylenia w rad ", katRad);
+  traceLine("Kąt nachylenia w st ", katSt);
 }
 
 }  // namespace kinemol::detail

@@ -12,4 +12,7 @@ inline constexpr double kPiPolowa = 1.570796326794895;
 double KatNachyleniaRad(float x, float y, const char* kto);
 double KatNachyleniaSt(float x, float y, const char* kto);
 
+// The diagnostic dump shared by Wektor and Punkt: the two coordinates and both angles.
+void PrintujZKatami(float x, float y, float katRad, float katSt);
+
 }  // namespace kinemol::detail

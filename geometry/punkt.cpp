@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/rounding.h"
-#include "geometry/diagnostic_trace.h"
 #include "geometry/kat_nachylenia.h"
 
 namespace kinemol {
@@ -45,10 +44,7 @@ void Punkt::zTabeli(std::span<const float> vTabela) {
 void Punkt::printuj() const {
   const float katRad = KatRad();
   const float katSt = KatSt();
-  traceLine("X= ", x_);
-  traceLine("Y= ", y_);
-  traceLine("Kąt nachylenia w rad ", katRad);
-  traceLine("Kąt nachylenia w st ", katSt);
+  detail::PrintujZKatami(x_, y_, katRad, katSt);
 }
 
 }  // namespace kinemol

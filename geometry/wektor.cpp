@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/rounding.h"
-#include "geometry/diagnostic_trace.h"
 #include "geometry/kat_nachylenia.h"
 #include "geometry/kierunek.h"
 #include "geometry/macierz.h"
@@ -98,10 +97,7 @@ void Wektor::zTabeliMe(std::span<const float> vTabela) {
 void Wektor::printuj() const {
   const float katRad = KatRad();
   const float katSt = KatSt();
-  traceLine("X= ", x_);
-  traceLine("Y= ", y_);
-  traceLine("Kąt nachylenia w rad ", katRad);
-  traceLine("Kąt nachylenia w st ", katSt);
+  detail::PrintujZKatami(x_, y_, katRad, katSt);
 }
 
 }  // namespace kinemol
