@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -246,12 +248,20 @@ TEST(QtUruchamiacz, StartsOnlyAnExistingProgramWithoutAShell) {
   EXPECT_FALSE(uruchamiacz.Uruchom(""));
 }
 
-// Writes the window to a PNG to look at: KINEMOL_ABOUT_PNG=/path/about.png.
-TEST_F(FrmAboutTest, GrabsToPngOnRequest) {
-  const char* plik = std::getenv("KINEMOL_ABOUT_PNG");
-  if (plik == nullptr) GTEST_SKIP() << "KINEMOL_ABOUT_PNG not set";
+// The window renders with its texts (not one flat colour). KINEMOL_ABOUT_PNG=/path/about.png
+// keeps the picture to look at.
+TEST_F(FrmAboutTest, RendersItsTexts) {
   frmAbout* okno = Otworz();
-  EXPECT_TRUE(okno->grab().save(QString::fromLocal8Bit(plik)));
+  const QImage obraz = okno->grab().toImage();
+  ASSERT_FALSE(obraz.isNull());
+  QSet<QRgb> kolory;
+  for (int y = 0; y < obraz.height(); y += 2) {
+    for (int x = 0; x < obraz.width(); x += 2) kolory.insert(obraz.pixel(x, y));
+  }
+  EXPECT_GT(kolory.size(), 10);
+  if (const char* plik = std::getenv("KINEMOL_ABOUT_PNG")) {
+    EXPECT_TRUE(obraz.save(QString::fromLocal8Bit(plik)));
+  }
 }
 
 }  // namespace
