@@ -5,6 +5,7 @@
 
 #include "engine/symulacja.h"
 #include "statistics/statystyka.h"
+#include "support/gaz_testowy.h"
 #include "support/recording_sink.h"
 
 namespace kinemol::testing {
@@ -18,21 +19,7 @@ struct Czastka {
 // statistic that reads it.
 class UkladStatystyki : public ::testing::Test {
  protected:
-  void Wczytaj(const std::vector<Czastka>& czastki) {
-    const std::size_t n = czastki.size();
-    sim.PolozenieX.assign(n + 1, 0);
-    sim.PolozenieY.assign(n + 1, 0);
-    sim.PredkoscX.assign(n + 1, 0);
-    sim.PredkoscY.assign(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-      sim.PredkoscX[i + 1] = czastki[i].vx;
-      sim.PredkoscY[i + 1] = czastki[i].vy;
-      sim.PolozenieX[i + 1] = czastki[i].x;
-      sim.PolozenieY[i + 1] = czastki[i].y;
-    }
-    sim.IloscCzastek = static_cast<std::int16_t>(n);
-    sim.Gaz1.Ustaw(1, 0, 1, static_cast<std::int32_t>(n), 1, true);
-  }
+  void Wczytaj(const std::vector<Czastka>& czastki) { UstawGaz1(sim, czastki); }
 
   TabelaHistogramu Odswiez(const std::string& symbol) {
     stat.Ustaw(sim.Gaz1, symbol);

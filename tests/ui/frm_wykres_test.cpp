@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/symulacja.h"
+#include "support/gaz_testowy.h"
 #include "support/recording_sink.h"
 #include "ui/twipy.h"
 #include "ui/wykres_slupkowy.h"
@@ -57,20 +58,7 @@ class FrmWykresTest : public ::testing::Test {
   }
 
   // Gas 1 made of exactly these particles, numbered from 1.
-  void Czastki(const std::vector<Czastka>& czastki) {
-    const std::size_t n = czastki.size();
-    for (auto* t : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY}) {
-      t->assign(n + 1, 0.0f);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      sim.PolozenieX[i + 1] = czastki[i].x;
-      sim.PolozenieY[i + 1] = czastki[i].y;
-      sim.PredkoscX[i + 1] = czastki[i].vx;
-      sim.PredkoscY[i + 1] = czastki[i].vy;
-    }
-    sim.IloscCzastek = static_cast<std::int16_t>(n);
-    sim.Gaz1.Ustaw(1, 0, 1, static_cast<std::int32_t>(n), 1, true);
-  }
+  void Czastki(const std::vector<Czastka>& czastki) { testing::UstawGaz1(sim, czastki); }
 
   QStringList Wiersze() const { return okno->Text1Tekst().split(QStringLiteral("\r\n")); }
   QString Skala(int i) const { return okno->LblNaWykresie(i)->text(); }
