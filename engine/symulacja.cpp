@@ -28,10 +28,9 @@ Liczebnosci SprawdzLiczebnosci(const UstawieniaPrezentacji& p) {
     throw InvalidPresentationError("Presentation \"" + p.NazwaDoMenu() +
                                    "\" has a negative number of particles");
   }
-  const Liczebnosci l{toInt16(p.IloscGazow()), toInt16(p.IloscCzasteczekAll()),
-                      p.IloscCzasteczekG1(), p.IloscCzasteczekG2()};
-  toInt16(l.wGazie1);  // the gas ranges must fit 16-bit particle numbers
-  return l;
+  // With both counts non-negative, a total that fits 16 bits makes both gas ranges fit too.
+  return {toInt16(p.IloscGazow()), toInt16(p.IloscCzasteczekAll()), p.IloscCzasteczekG1(),
+          p.IloscCzasteczekG2()};
 }
 
 }  // namespace
@@ -52,7 +51,6 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
 
   LiczbaGazow = l.gazow;
   FlagiRozproszen = p.TypRozproszen();
-  const std::int32_t iloscG2 = l.wGazie2;
 
   for (auto* tablica : {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY, &StarePolozenieX,
                         &StarePolozenieY}) {
@@ -67,8 +65,8 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
   Gaz2 = Gaz(*komunikaty_);
   if (p.IloscGazow() < 2) {
     Gaz2.Ustaw(0, 0, 0, 0, 0, false);
-  } else if (iloscG2 > 0) {
-    Gaz2.Ustaw(p.MasaG2(), p.KolorG2(), Gaz1.NumKonc() + 1, Gaz1.NumKonc() + iloscG2,
+  } else if (l.wGazie2 > 0) {
+    Gaz2.Ustaw(p.MasaG2(), p.KolorG2(), Gaz1.NumKonc() + 1, Gaz1.NumKonc() + l.wGazie2,
                p.PromienG2(), true);
     Gaz2Widoczny = true;
     LosujCzastki(Gaz2, p, true);

@@ -12,7 +12,7 @@ namespace kinemol {
 namespace {
 
 constexpr double kWyprzedzenie = 0.1;  // look-ahead of the approach test, in time units
-constexpr float kProgPromienia = 5;     // contact distances up to this add no speed sample
+constexpr float kProgOdleglosci = 5;    // contact distances up to this add no speed sample
 constexpr std::int32_t kLimitProbek = 200000;
 
 // The velocity of particle i split along the line of centres n: the part across it (kept)
@@ -75,7 +75,7 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
   }
 
   // The speed sample is taken from the first particle of gas A.
-  if (d > kProgPromienia && LiczbaProbekPredkosci < kLimitProbek && pierwszaA <= ostatniaA) {
+  if (d > kProgOdleglosci && LiczbaProbekPredkosci < kLimitProbek && pierwszaA <= ostatniaA) {
     const double probka = std::hypot(static_cast<double>(PredkoscX[pierwszaA]),
                                      static_cast<double>(PredkoscY[pierwszaA]));
     const double n0 = LiczbaProbekPredkosci;

@@ -139,6 +139,17 @@ class StartSysInfoTest : public ::testing::Test {
     EXPECT_EQ(komunikaty.texts,
               std::vector<std::string>{"System Information Is Unavailable At This Time"});
   }
+  // A first value that ends the search: the message at once, no second read, nothing started,
+  // although the second value would name an existing tool.
+  void OczekujKoncaNaPierwszej(RejestrWPamieci::Wartosc pierwsza) {
+    UstawPath(std::move(pierwsza));
+    UstawFolder(Tekst(kFolder));
+    system.pliki = {kWFolderze};
+    Uruchom();
+    OczekujKomunikatu();
+    EXPECT_FALSE(CzytanoDrugi());
+    EXPECT_TRUE(system.proby.empty());
+  }
 
   RejestrWPamieci rejestr;
   SystemTestowy system;
@@ -188,23 +199,11 @@ TEST_F(StartSysInfoTest, OnlySecondValueWithoutTheTool) {
 }
 
 TEST_F(StartSysInfoTest, FirstValueWithoutDataEndsAtOnce) {
-  UstawPath(RejestrWPamieci::Wartosc{kRegSz, {}});
-  UstawFolder(Tekst(kFolder));
-  system.pliki = {kWFolderze};
-  Uruchom();
-  OczekujKomunikatu();
-  EXPECT_FALSE(CzytanoDrugi());
-  EXPECT_TRUE(system.proby.empty());
+  OczekujKoncaNaPierwszej(RejestrWPamieci::Wartosc{kRegSz, {}});
 }
 
 TEST_F(StartSysInfoTest, FirstValueOfAnotherTypeEndsAtOnce) {
-  UstawPath(RejestrWPamieci::Wartosc{3, Bajty("C:\\x.exe")});
-  UstawFolder(Tekst(kFolder));
-  system.pliki = {kWFolderze};
-  Uruchom();
-  OczekujKomunikatu();
-  EXPECT_FALSE(CzytanoDrugi());
-  EXPECT_TRUE(system.proby.empty());
+  OczekujKoncaNaPierwszej(RejestrWPamieci::Wartosc{3, Bajty("C:\\x.exe")});
 }
 
 TEST_F(StartSysInfoTest, FirstValueTooLongFallsBackToTheSecond) {
