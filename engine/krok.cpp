@@ -27,8 +27,12 @@ void Symulacja::KrokSymulacji() {
   }
 
   if (TlokRuchomy != 0) {
-    PredkoscTloka = toSingle(PredkoscTloka + static_cast<double>(PrzyspieszenieTloka) * KrokCzasu);
-    PolozenieTloka = toSingle(PolozenieTloka + static_cast<double>(PredkoscTloka) * KrokCzasu);
+    // Exact motion under constant acceleration: the position advances by the mean of the old
+    // and the new velocity. Advancing it by the new velocity alone would take ½·M·a² of energy
+    // from the gas and piston in every step, and the piston would sink through the floor.
+    const double v0 = PredkoscTloka;
+    PredkoscTloka = toSingle(v0 + static_cast<double>(PrzyspieszenieTloka) * KrokCzasu);
+    PolozenieTloka = toSingle(PolozenieTloka + 0.5 * (v0 + PredkoscTloka) * KrokCzasu);
   }
 }
 

@@ -76,8 +76,10 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
 
   // The speed sample is taken from the first particle of gas A.
   if (d > kProgOdleglosci && LiczbaProbekPredkosci < kLimitProbek && pierwszaA <= ostatniaA) {
-    const double probka = std::hypot(static_cast<double>(PredkoscX[pierwszaA]),
-                                     static_cast<double>(PredkoscY[pierwszaA]));
+    // The plain formula, not std::hypot, which differs from it in the last bit for some pairs.
+    const double vx = PredkoscX[pierwszaA];
+    const double vy = PredkoscY[pierwszaA];
+    const double probka = std::sqrt(vx * vx + vy * vy);
     const double n0 = LiczbaProbekPredkosci;
     SredniaPredkosc = toSingle(SredniaPredkosc * n0 / (n0 + 1) + probka / (n0 + 1));
     MarginesKroku = toSingle(static_cast<double>(KrokCzasu) * SredniaPredkosc);

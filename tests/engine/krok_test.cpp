@@ -166,7 +166,8 @@ TEST(KrokSymulacji, MovablePistonFallsUnderItsAcceleration) {
   s.sim.TlokRuchomy = 1;
   s.sim.PolozenieTloka = 300;
   s.sim.PrzyspieszenieTloka = 0.2f;
-  const float positions[] = {300.2f, 300.6f, 301.2f};
+  // From rest, x(n) = 300 + a·n²/2 with a = 0.2: 300.1, 300.4, 300.9 after one, two, three steps.
+  const float positions[] = {300.1f, 300.4f, 300.9f};
   const float velocities[] = {0.2f, 0.4f, 0.6f};
   for (int k = 0; k < 3; ++k) {
     s.sim.KrokSymulacji();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/energia.h"
 #include "engine/symulacja.h"
 #include "support/recording_sink.h"
 
@@ -20,19 +21,6 @@ class RunTest : public ::testing::TestWithParam<int> {
     sim.UstawPrezentacje(*sim.Prezentacje.Item(GetParam()));
   }
 
-  double KineticEnergy() const {
-    double e = 0;
-    for (const Gaz* g : {&sim.Gaz1, &sim.Gaz2}) {
-      if (g == &sim.Gaz2 && sim.LiczbaGazow < 2) continue;
-      for (int i = g->NumPocz(); i <= g->NumKonc(); ++i) {
-        e += 0.5 * g->Masa() *
-             (double(sim.PredkoscX[i]) * sim.PredkoscX[i] +
-              double(sim.PredkoscY[i]) * sim.PredkoscY[i]);
-      }
-    }
-    return e;
-  }
-
   double Speed(int i) const { return std::hypot(double(sim.PredkoscX[i]), sim.PredkoscY[i]); }
 
   testing::RecordingSink messages;
@@ -40,7 +28,7 @@ class RunTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(RunTest, ClosedBoxKeepsItsEnergyAndItsParticles) {
-  const double energy = KineticEnergy();
+  const double energy = EnergiaKinetycznaGazu(sim);
   double fastest = 0;
   for (int step = 0; step < kKroki; ++step) {
     sim.KrokSymulacji();
@@ -57,7 +45,7 @@ TEST_P(RunTest, ClosedBoxKeepsItsEnergyAndItsParticles) {
       ASSERT_LE(sim.PolozenieY[i], 1000 + slack);
     }
   }
-  EXPECT_NEAR(KineticEnergy(), energy, 1e-4 * energy);
+  EXPECT_NEAR(EnergiaKinetycznaGazu(sim), energy, 1e-4 * energy);
   EXPECT_EQ(sim.PolozenieTloka, 100.0f);
 }
 
@@ -76,16 +64,34 @@ TEST(Run, WithoutCollisionsEveryParticleKeepsItsSpeed) {
   }
 }
 
-TEST(Run, MovablePistonRunStaysFinite) {
+// Presentation 5 as the program starts it: a gas under a piston that falls with the
+// acceleration the main window gives it. Gas and piston together keep their energy, and the
+// piston settles where the gas's pressure holds it up.
+TEST(Run, GasUnderAMovablePistonKeepsGasPlusPistonEnergy) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
   Main(sim, nullptr);
   sim.PrzyspieszenieTloka = 0.2f;
-  for (int step = 0; step < kKroki; ++step) sim.KrokSymulacji();
-  EXPECT_TRUE(std::isfinite(sim.PolozenieTloka));
-  EXPECT_TRUE(std::isfinite(sim.PredkoscTloka));
-  // The gas holds the piston up: falling freely it would be far below the floor by now.
-  EXPECT_LT(sim.PolozenieTloka, 1000.0f);
+  const double energy = EnergiaCalkowita(sim);
+  constexpr int kSteps = 20000, kSettled = 5000;
+  double heightSum = 0, kTSum = 0;
+  for (int step = 1; step <= kSteps; ++step) {
+    sim.KrokSymulacji();
+    ASSERT_TRUE(std::isfinite(sim.PolozenieTloka) && std::isfinite(sim.PredkoscTloka));
+    ASSERT_LT(sim.PolozenieTloka, 1000.0f) << "the piston reached the floor at step " << step;
+    if (step > kSettled) {
+      heightSum += 1000 - sim.PolozenieTloka;
+      kTSum += EnergiaKinetycznaGazu(sim) / sim.Gaz1.Ilosc();  // kT per particle in 2-D
+    }
+  }
+  EXPECT_NEAR(EnergiaCalkowita(sim), energy, 1e-4 * energy);
+  // The weight M·a balances the pressure N·kT/h of a 2-D ideal gas; the piston's limit keeps
+  // its edge about 7 units (the radius and the margin) above the gas.
+  const double samples = kSteps - kSettled;
+  const double expected = sim.Gaz1.Ilosc() * (kTSum / samples) /
+                              (double(sim.MasaTloka) * sim.PrzyspieszenieTloka) +
+                          7;
+  EXPECT_NEAR(heightSum / samples, expected, 0.1 * expected);
 }
 
 }  // namespace
