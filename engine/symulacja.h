@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "engine/gaz.h"
 #include "engine/losowanie.h"
+#include "engine/siatka_kolizji.h"
 #include "presentations/kolekcja_prezentacji.h"
 
 namespace kinemol {
@@ -114,6 +115,7 @@ class Symulacja {
 
   MessageSink* komunikaty_;
   ZrodloLosowe los_;
+  SiatkaKolizji siatka_;  // the collision search's scratch, kept so a step allocates nothing
 };
 
 // The program's start-up: run-wide defaults, the built-in presentations, the main window

@@ -52,15 +52,12 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
 
   const float* x = PolozenieX.data();
   const float* y = PolozenieY.data();
+  // The grid visits the pairs within the contact distance in the order of a loop over every
+  // pair (i ascending, then j ascending), so each sees the velocities earlier pairs left.
+  siatka_.Zbuduj(x, y, jedenGaz ? pierwszaA : pierwszaB, jedenGaz ? ostatniaA : ostatniaB, d, d2);
   Kierunek n;
   for (std::int32_t i = pierwszaA; i <= (jedenGaz ? ostatniaA - 1 : ostatniaA); ++i) {
-    for (std::int32_t j = jedenGaz ? i + 1 : pierwszaB; j <= (jedenGaz ? ostatniaA : ostatniaB);
-         ++j) {
-      const double dx = static_cast<double>(x[i]) - x[j];
-      if (!(std::abs(dx) < d)) continue;
-      const double dy = static_cast<double>(y[i]) - y[j];
-      if (!(std::abs(dy) < d)) continue;
-      if (!(dx * dx + dy * dy < d2)) continue;
+    for (const std::int32_t j : siatka_.Bliskie(x[i], y[i], jedenGaz ? i + 1 : pierwszaB)) {
       const auto ii = static_cast<std::int16_t>(i);
       const auto jj = static_cast<std::int16_t>(j);
       if (!CzySieZblizaja(ii, jj)) continue;

@@ -1,0 +1,115 @@
+// The collision search of a large gas through the grid against the loop over every pair, one
+// whole step of that gas, and the floor both are measured against: one streaming pass over the
+// four particle arrays. Run in one program so that the ratios compare like with like.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "duzy_gaz.h"
+#include "engine/symulacja.h"
+#include "engine/zderzenia_parami.h"  // tests/engine
+#include "silent_sink.h"
+
+namespace {
+
+using kinemol::bench::kKrokiRozbiegu;
+
+// A large gas after its run-up; Przywroc puts back what one collision search changes, so that
+// every measured search does the same work on the same state.
+class GazPoRozbiegu {
+ public:
+  GazPoRozbiegu(const benchmark::State& state) : sim_(messages_) {
+    kinemol::Main(sim_, nullptr);
+    sim_.UstawPrezentacje(*kinemol::bench::DuzyGaz(kolekcja_,
+                                                   static_cast<std::int32_t>(state.range(0)),
+                                                   static_cast<std::int32_t>(state.range(1))));
+    for (int k = 0; k < kKrokiRozbiegu; ++k) sim_.KrokSymulacji();
+    vx_.assign(sim_.PredkoscX.begin(), sim_.PredkoscX.end());
+    vy_.assign(sim_.PredkoscY.begin(), sim_.PredkoscY.end());
+    srednia_ = sim_.SredniaPredkosc;
+    probki_ = sim_.LiczbaProbekPredkosci;
+    margines_ = sim_.MarginesKroku;
+  }
+
+  kinemol::Symulacja& sim() { return sim_; }
+
+  void Przywroc() {
+    std::copy(vx_.begin(), vx_.end(), sim_.PredkoscX.begin());
+    std::copy(vy_.begin(), vy_.end(), sim_.PredkoscY.begin());
+    sim_.SredniaPredkosc = srednia_;
+    sim_.LiczbaProbekPredkosci = probki_;
+    sim_.MarginesKroku = margines_;
+  }
+
+ private:
+  kinemol::bench::SilentSink messages_;
+  kinemol::KolekcjaPrezentacji kolekcja_;
+  kinemol::Symulacja sim_;
+  std::vector<float> vx_, vy_;
+  float srednia_ = 0;
+  std::int32_t probki_ = 0;
+  float margines_ = 0;
+};
+
+void Rozmiary(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "r"})->Unit(benchmark::kMicrosecond);
+  for (const auto r : kinemol::bench::kPromienie) {
+    for (const auto n : kinemol::bench::kLiczebnosci) b->Args({n, r});
+  }
+}
+
+// The search within the gas through the grid (the engine's).
+void BM_ZderzeniaSiatka(benchmark::State& state) {
+  GazPoRozbiegu gaz(state);
+  auto& sim = gaz.sim();
+  for (auto _ : state) {
+    gaz.Przywroc();
+    sim.Zderzenia(sim.Gaz1, sim.Gaz1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ZderzeniaSiatka)->Apply(Rozmiary);
+
+// The same search by the loop over every pair.
+void BM_ZderzeniaPary(benchmark::State& state) {
+  GazPoRozbiegu gaz(state);
+  auto& sim = gaz.sim();
+  for (auto _ : state) {
+    gaz.Przywroc();
+    kinemol::testing::ZderzeniaParami(sim, sim.Gaz1, sim.Gaz1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ZderzeniaPary)->Apply(Rozmiary);
+
+// One whole step of the gas: flight, walls, piston and the search.
+void BM_KrokDuzegoGazu(benchmark::State& state) {
+  GazPoRozbiegu gaz(state);
+  for (auto _ : state) {
+    gaz.sim().KrokSymulacji();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_KrokDuzegoGazu)->Apply(Rozmiary);
+
+// The floor: the free flight alone, one pass that reads the four arrays and writes two.
+void BM_PrzebiegPoTablicach(benchmark::State& state) {
+  GazPoRozbiegu gaz(state);
+  auto& sim = gaz.sim();
+  const auto n = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    float* x = sim.PolozenieX.data();
+    float* y = sim.PolozenieY.data();
+    const float* vx = sim.PredkoscX.data();
+    const float* vy = sim.PredkoscY.data();
+    for (std::size_t i = 1; i <= n; ++i) {
+      x[i] += vx[i];
+      y[i] += vy[i];
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PrzebiegPoTablicach)->Apply(Rozmiary);
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "engine/siatka_kolizji.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kinemol {
+
+namespace {
+
+constexpr double kBok = 1000;  // the walls stand at X = 0, X = 1000 and Y = 1000
+
+// Cells a little wider than the contact distance, so that rounding in the cell index can never
+// put two particles closer than d two cells apart.
+constexpr double kZapasBoku = 1 + 1e-6;
+
+// The cells along one axis for coordinates from od to do_, each at least bok long, at most
+// limit of them.
+std::int32_t LiczbaKomorek(double od, double do_, double bok, std::int32_t limit) {
+  const double k = std::floor((do_ - od) / bok);
+  if (!(k >= 1)) return 1;
+  return k < limit ? static_cast<std::int32_t>(k) : limit;
+}
+
+}  // namespace
+
+std::int32_t SiatkaKolizji::Os::Indeks(float v) const {
+  const double t = (v - poczatek) * odwrotnoscBoku;
+  if (!(t >= 1)) return 0;  // below the grid, in its first cell, or not a number
+  if (!(t < komorek)) return komorek - 1;
+  return static_cast<std::int32_t>(t);
+}
+
+void SiatkaKolizji::Zbuduj(const float* x, const float* y, std::int32_t pierwsza,
+                           std::int32_t ostatnia, float d, float d2) {
+  d_ = d;
+  d2_ = d2;
+  // With a contact distance that is not positive (or not a number) no pair is within reach.
+  const std::int32_t ilosc = d > 0 ? std::max(ostatnia - pierwsza + 1, 0) : 0;
+  UstawOsie(x, y, pierwsza, ilosc);
+  Posortuj(x, y, pierwsza, ilosc);
+  bliskie_.resize(static_cast<std::size_t>(ilosc));
+}
+
+void SiatkaKolizji::UstawOsie(const float* x, const float* y, std::int32_t pierwsza,
+                              std::int32_t ilosc) {
+  // The bounding box of the coordinates that are numbers (a comparison with NaN is false).
+  constexpr float kNieskonczonosc = std::numeric_limits<float>::infinity();
+  float minX = kNieskonczonosc, maxX = -kNieskonczonosc;
+  float minY = kNieskonczonosc, maxY = -kNieskonczonosc;
+  for (std::int32_t i = pierwsza; i < pierwsza + ilosc; ++i) {
+    minX = std::min(minX, x[i]);
+    maxX = std::max(maxX, x[i]);
+    minY = std::min(minY, y[i]);
+    maxY = std::max(maxY, y[i]);
+  }
+  // Cut to the walls, so that one particle far outside cannot stretch every cell.
+  const double odX = std::max<double>(minX, 0), doX = std::min<double>(maxX, kBok);
+  const double odY = std::max<double>(minY, 0), doY = std::min<double>(maxY, kBok);
+  const double szerokosc = doX > odX ? doX - odX : 0;
+  const double wysokosc = doY > odY ? doY - odY : 0;
+
+  // About one particle per cell, and no cell narrower than the contact distance.
+  const double bok =
+      std::max(d_ * kZapasBoku, std::sqrt(szerokosc * wysokosc / std::max(ilosc, 1)));
+  const std::int32_t limit = std::max(ilosc, 1);
+  osX_.komorek = LiczbaKomorek(odX, odX + szerokosc, bok, limit);
+  osY_.komorek = LiczbaKomorek(odY, odY + wysokosc, bok, limit / osX_.komorek);
+  osX_.poczatek = odX;
+  osY_.poczatek = odY;
+  osX_.odwrotnoscBoku = osX_.komorek > 1 ? osX_.komorek / szerokosc : 0;
+  osY_.odwrotnoscBoku = osY_.komorek > 1 ? osY_.komorek / wysokosc : 0;
+}
+
+void SiatkaKolizji::Posortuj(const float* x, const float* y, std::int32_t pierwsza,
+                             std::int32_t ilosc) {
+  // A counting sort: cell sizes, their running sums, then each particle into its place. Filled
+  // from the last particle down, so each cell lists its particles in ascending order.
+  const auto komorek = static_cast<std::size_t>(osX_.komorek) * osY_.komorek;
+  poczatki_.assign(komorek + 1, 0);
+  komorkaCzastki_.resize(static_cast<std::size_t>(ilosc));
+  for (std::int32_t k = 0; k < ilosc; ++k) {
+    const std::int32_t c = Komorka(x[pierwsza + k], y[pierwsza + k]);
+    komorkaCzastki_[k] = c;
+    ++poczatki_[c];
+  }
+  for (std::size_t c = 1; c <= komorek; ++c) poczatki_[c] += poczatki_[c - 1];
+  czastki_.resize(static_cast<std::size_t>(ilosc));
+  for (std::int32_t k = ilosc - 1; k >= 0; --k) {
+    const std::int32_t i = pierwsza + k;
+    czastki_[--poczatki_[komorkaCzastki_[k]]] = {x[i], y[i], i};
+  }
+}
+
+std::span<const std::int32_t> SiatkaKolizji::Bliskie(float xi, float yi, std::int32_t odJ) {
+  const std::int32_t cx = osX_.Indeks(xi);
+  const std::int32_t cy = osY_.Indeks(yi);
+  const std::int32_t odKolumny = std::max(cx - 1, 0);
+  const std::int32_t doKolumny = std::min(cx + 1, osX_.komorek - 1);
+  std::size_t n = 0;
+  for (std::int32_t wiersz = std::max(cy - 1, 0); wiersz <= std::min(cy + 1, osY_.komorek - 1);
+       ++wiersz) {
+    // The three cells of a row lie next to each other in czastki_.
+    const std::int32_t pierwszaKomorka = wiersz * osX_.komorek + odKolumny;
+    const std::int32_t ostatniaKomorka = wiersz * osX_.komorek + doKolumny;
+    for (std::int32_t p = poczatki_[pierwszaKomorka]; p < poczatki_[ostatniaKomorka + 1]; ++p) {
+      const Czastka& c = czastki_[p];
+      if (c.numer >= odJ && CzyWZasiegu(xi, yi, c.x, c.y, d_, d2_)) bliskie_[n++] = c.numer;
+    }
+  }
+  const auto wynik = std::span(bliskie_).first(n);
+  if (!std::is_sorted(wynik.begin(), wynik.end())) std::sort(wynik.begin(), wynik.end());
+  return wynik;
+}
+
+}  // namespace kinemol

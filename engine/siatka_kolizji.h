@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kinemol {
+
+// The contact test of the collision search: whether particle j lies within the contact distance
+// d (d2 = d·d, both single precision) of particle i, tested the cheap way first. A pure function
+// of the four coordinates, so any set of candidates filtered by it gives the same pairs.
+inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d2) {
+  const double dx = static_cast<double>(xi) - xj;
+  if (!(std::abs(dx) < d)) return false;
+  const double dy = static_cast<double>(yi) - yj;
+  if (!(std::abs(dy) < d)) return false;
+  return dx * dx + dy * dy < d2;
+}
+
+// A uniform grid (cell list) over the particles of one number range, rebuilt for each collision
+// search. Cells are at least the contact distance wide, so every particle within reach of a
+// point lies in the point's cell or in one of the eight around it; the search then costs about
+// the number of particles times their neighbours instead of the number of pairs.
+//
+// The grid covers the particles' bounding box cut to the walls; a particle beyond it (one
+// step's overshoot, above the piston, or wherever a hand-made start put it) falls into the
+// nearest edge cell, and a coordinate that is not a number into the first cell, so whatever the
+// floats are no index leaves the grid. The arrays keep their capacity from one search to the
+// next: once the sizes are known a search allocates nothing.
+class SiatkaKolizji {
+ public:
+  // Sorts the particles pierwsza..ostatnia of x and y into cells for the contact distance d
+  // (d2 = d·d). The positions must not change until the searches of this build are done.
+  void Zbuduj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia, float d,
+              float d2);
+
+  // The particles j >= odJ of the range within contact distance of the point (xi, yi), in
+  // ascending order. Valid until the next call.
+  std::span<const std::int32_t> Bliskie(float xi, float yi, std::int32_t odJ);
+
+ private:
+  // Cells along one axis: the index of a coordinate, clamped into the grid.
+  struct Os {
+    double poczatek = 0;
+    double odwrotnoscBoku = 0;  // cells per unit of length
+    std::int32_t komorek = 1;
+    std::int32_t Indeks(float v) const;
+  };
+  // A particle as the cells keep it.
+  struct Czastka {
+    float x;
+    float y;
+    std::int32_t numer;
+  };
+
+  void UstawOsie(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
+  void Posortuj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
+  std::int32_t Komorka(float x, float y) const {
+    return osY_.Indeks(y) * osX_.komorek + osX_.Indeks(x);
+  }
+
+  Os osX_, osY_;
+  float d_ = 0;
+  float d2_ = 0;
+  std::vector<std::int32_t> poczatki_;  // cell c holds czastki_[poczatki_[c] .. poczatki_[c + 1])
+  std::vector<std::int32_t> komorkaCzastki_;
+  std::vector<Czastka> czastki_;
+  std::vector<std::int32_t> bliskie_;
+};
+
+}  // namespace kinemol
