@@ -15,41 +15,59 @@ namespace {
 
 using kinemol::bench::kKrokiRozbiegu;
 
-// A large gas after its run-up; Przywroc puts back what one collision search changes, so that
-// every measured search does the same work on the same state.
+// A large gas after its run-up. For the searches it keeps the states of the run-up's last
+// steps, and Przywroc puts the next of them back: every measured search works on a real state,
+// and no two searches in a row on the same one (whose branches the processor would learn).
 class GazPoRozbiegu {
  public:
-  GazPoRozbiegu(const benchmark::State& state) : sim_(messages_) {
+  explicit GazPoRozbiegu(const benchmark::State& state) : sim_(messages_) {
     kinemol::Main(sim_, nullptr);
     sim_.UstawPrezentacje(*kinemol::bench::DuzyGaz(kolekcja_,
                                                    static_cast<std::int32_t>(state.range(0)),
                                                    static_cast<std::int32_t>(state.range(1))));
-    for (int k = 0; k < kKrokiRozbiegu; ++k) sim_.KrokSymulacji();
-    vx_.assign(sim_.PredkoscX.begin(), sim_.PredkoscX.end());
-    vy_.assign(sim_.PredkoscY.begin(), sim_.PredkoscY.end());
-    srednia_ = sim_.SredniaPredkosc;
-    probki_ = sim_.LiczbaProbekPredkosci;
-    margines_ = sim_.MarginesKroku;
+    for (int k = 0; k < kKrokiRozbiegu; ++k) {
+      sim_.KrokSymulacji();
+      if (k >= kKrokiRozbiegu - kStanow) stany_.push_back(Zapisz());
+    }
   }
 
   kinemol::Symulacja& sim() { return sim_; }
 
   void Przywroc() {
-    std::copy(vx_.begin(), vx_.end(), sim_.PredkoscX.begin());
-    std::copy(vy_.begin(), vy_.end(), sim_.PredkoscY.begin());
-    sim_.SredniaPredkosc = srednia_;
-    sim_.LiczbaProbekPredkosci = probki_;
-    sim_.MarginesKroku = margines_;
+    const Stan& s = stany_[nastepny_];
+    nastepny_ = (nastepny_ + 1) % stany_.size();
+    std::copy(s.x.begin(), s.x.end(), sim_.PolozenieX.begin());
+    std::copy(s.y.begin(), s.y.end(), sim_.PolozenieY.begin());
+    std::copy(s.vx.begin(), s.vx.end(), sim_.PredkoscX.begin());
+    std::copy(s.vy.begin(), s.vy.end(), sim_.PredkoscY.begin());
+    sim_.SredniaPredkosc = s.srednia;
+    sim_.LiczbaProbekPredkosci = s.probki;
+    sim_.MarginesKroku = s.margines;
   }
 
  private:
+  static constexpr int kStanow = 8;
+  struct Stan {
+    std::vector<float> x, y, vx, vy;
+    float srednia;
+    std::int32_t probki;
+    float margines;
+  };
+  Stan Zapisz() const {
+    return {{sim_.PolozenieX.begin(), sim_.PolozenieX.end()},
+            {sim_.PolozenieY.begin(), sim_.PolozenieY.end()},
+            {sim_.PredkoscX.begin(), sim_.PredkoscX.end()},
+            {sim_.PredkoscY.begin(), sim_.PredkoscY.end()},
+            sim_.SredniaPredkosc,
+            sim_.LiczbaProbekPredkosci,
+            sim_.MarginesKroku};
+  }
+
   kinemol::bench::SilentSink messages_;
   kinemol::KolekcjaPrezentacji kolekcja_;
   kinemol::Symulacja sim_;
-  std::vector<float> vx_, vy_;
-  float srednia_ = 0;
-  std::int32_t probki_ = 0;
-  float margines_ = 0;
+  std::vector<Stan> stany_;
+  std::size_t nastepny_ = 0;
 };
 
 void Rozmiary(benchmark::internal::Benchmark* b) {

@@ -13,6 +13,13 @@ constexpr double kBok = 1000;  // the walls stand at X = 0, X = 1000 and Y = 100
 // put two particles closer than d two cells apart.
 constexpr double kZapasBoku = 1 + 1e-6;
 
+// About this many cells per particle: small enough cells that a search reads few particles
+// beyond its reach, few enough that building the grid stays cheap.
+constexpr std::int32_t kKomorekNaCzastke = 8;
+
+// Candidates examined together by the search.
+constexpr std::int32_t kBlok = 2;
+
 // The cells along one axis for coordinates from od to do_, each at least bok long, at most
 // limit of them.
 std::int32_t LiczbaKomorek(double od, double do_, double bok, std::int32_t limit) {
@@ -32,13 +39,15 @@ std::int32_t SiatkaKolizji::Os::Indeks(float v) const {
 
 void SiatkaKolizji::Zbuduj(const float* x, const float* y, std::int32_t pierwsza,
                            std::int32_t ostatnia, float d, float d2) {
+  x_ = x;
+  y_ = y;
   d_ = d;
   d2_ = d2;
   // With a contact distance that is not positive (or not a number) no pair is within reach.
   const std::int32_t ilosc = d > 0 ? std::max(ostatnia - pierwsza + 1, 0) : 0;
   UstawOsie(x, y, pierwsza, ilosc);
   Posortuj(x, y, pierwsza, ilosc);
-  bliskie_.resize(static_cast<std::size_t>(ilosc));
+  bliskie_.resize(static_cast<std::size_t>(ilosc) + 1);  // room for the write past the last
 }
 
 void SiatkaKolizji::UstawOsie(const float* x, const float* y, std::int32_t pierwsza,
@@ -59,10 +68,10 @@ void SiatkaKolizji::UstawOsie(const float* x, const float* y, std::int32_t pierw
   const double szerokosc = doX > odX ? doX - odX : 0;
   const double wysokosc = doY > odY ? doY - odY : 0;
 
-  // About one particle per cell, and no cell narrower than the contact distance.
-  const double bok =
-      std::max(d_ * kZapasBoku, std::sqrt(szerokosc * wysokosc / std::max(ilosc, 1)));
-  const std::int32_t limit = std::max(ilosc, 1);
+  // No cell narrower than the contact distance.
+  const double bok = std::max(
+      d_ * kZapasBoku, std::sqrt(szerokosc * wysokosc / (kKomorekNaCzastke * std::max(ilosc, 1))));
+  const std::int32_t limit = kKomorekNaCzastke * std::max(ilosc, 1);
   osX_.komorek = LiczbaKomorek(odX, odX + szerokosc, bok, limit);
   osY_.komorek = LiczbaKomorek(odY, odY + wysokosc, bok, limit / osX_.komorek);
   osX_.poczatek = odX;
@@ -76,6 +85,9 @@ void SiatkaKolizji::Posortuj(const float* x, const float* y, std::int32_t pierws
   // A counting sort: cell sizes, their running sums, then each particle into its place. Filled
   // from the last particle down, so each cell lists its particles in ascending order.
   const auto komorek = static_cast<std::size_t>(osX_.komorek) * osY_.komorek;
+  // The most cells this many particles can have, so that a grid of other proportions in a later
+  // step does not allocate again.
+  poczatki_.reserve(static_cast<std::size_t>(kKomorekNaCzastke) * std::max(ilosc, 1) + 1);
   poczatki_.assign(komorek + 1, 0);
   komorkaCzastki_.resize(static_cast<std::size_t>(ilosc));
   for (std::int32_t k = 0; k < ilosc; ++k) {
@@ -84,27 +96,44 @@ void SiatkaKolizji::Posortuj(const float* x, const float* y, std::int32_t pierws
     ++poczatki_[c];
   }
   for (std::size_t c = 1; c <= komorek; ++c) poczatki_[c] += poczatki_[c - 1];
-  czastki_.resize(static_cast<std::size_t>(ilosc));
+  czastki_.resize(static_cast<std::size_t>(ilosc) + kBlok - 1);  // a whole last block to read
   for (std::int32_t k = ilosc - 1; k >= 0; --k) {
     const std::int32_t i = pierwsza + k;
     czastki_[--poczatki_[komorkaCzastki_[k]]] = {x[i], y[i], i};
   }
 }
 
-std::span<const std::int32_t> SiatkaKolizji::Bliskie(float xi, float yi, std::int32_t odJ) {
-  const std::int32_t cx = osX_.Indeks(xi);
-  const std::int32_t cy = osY_.Indeks(yi);
+SiatkaKolizji::Blok SiatkaKolizji::BlokWokol(float x, float y) const {
+  const std::int32_t cx = osX_.Indeks(x);
+  const std::int32_t cy = osY_.Indeks(y);
   const std::int32_t odKolumny = std::max(cx - 1, 0);
-  const std::int32_t doKolumny = std::min(cx + 1, osX_.komorek - 1);
+  const std::int32_t odWiersza = std::max(cy - 1, 0);
+  Blok b{};
+  b.wierszy = std::min(cy + 1, osY_.komorek - 1) - odWiersza + 1;
+  b.szerokosc = std::min(cx + 1, osX_.komorek - 1) - odKolumny + 1;
+  for (std::int32_t k = 0; k < b.wierszy; ++k) {
+    b.pierwsze[k] = (odWiersza + k) * osX_.komorek + odKolumny;
+  }
+  return b;
+}
+
+std::span<const std::int32_t> SiatkaKolizji::Bliskie(std::int32_t i, std::int32_t odJ) {
+  const float xi = x_[i];
+  const float yi = y_[i];
+  const Blok b = BlokWokol(xi, yi);
   std::size_t n = 0;
-  for (std::int32_t wiersz = std::max(cy - 1, 0); wiersz <= std::min(cy + 1, osY_.komorek - 1);
-       ++wiersz) {
-    // The three cells of a row lie next to each other in czastki_.
-    const std::int32_t pierwszaKomorka = wiersz * osX_.komorek + odKolumny;
-    const std::int32_t ostatniaKomorka = wiersz * osX_.komorek + doKolumny;
-    for (std::int32_t p = poczatki_[pierwszaKomorka]; p < poczatki_[ostatniaKomorka + 1]; ++p) {
-      const Czastka& c = czastki_[p];
-      if (c.numer >= odJ && CzyWZasiegu(xi, yi, c.x, c.y, d_, d2_)) bliskie_[n++] = c.numer;
+  for (std::int32_t w = 0; w < b.wierszy; ++w) {
+    const std::int32_t od = poczatki_[b.pierwsze[w]];
+    const std::int32_t do_ = poczatki_[b.pierwsze[w] + b.szerokosc];
+    // In blocks of kBlok candidates, the block's end masked rather than branched on (the
+    // array is padded for the last block), and every candidate written but counted only when
+    // it passes: a row of a few particles then costs no mispredicted branch.
+    for (std::int32_t p = od; p < do_; p += kBlok) {
+      for (std::int32_t k = 0; k < kBlok; ++k) {
+        const Czastka& c = czastki_[p + k];
+        bliskie_[n] = c.numer;
+        n += (p + k < do_) & (c.numer >= odJ) & CzyWZasiegu(xi, yi, c.x, c.y, d_, d2_);
+      }
     }
   }
   const auto wynik = std::span(bliskie_).first(n);

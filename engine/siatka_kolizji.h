@@ -8,14 +8,14 @@
 namespace kinemol {
 
 // The contact test of the collision search: whether particle j lies within the contact distance
-// d (d2 = d·d, both single precision) of particle i, tested the cheap way first. A pure function
-// of the four coordinates, so any set of candidates filtered by it gives the same pairs.
+// d (d2 = d·d, both single precision) of particle i: |dx| < d, |dy| < d and dx² + dy² < d2, in
+// double precision. All three are evaluated, without a branch, since which candidates pass is
+// unpredictable; being pure, they give the same answer as testing them one after another, and
+// any set of candidates filtered by them gives the same pairs.
 inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d2) {
   const double dx = static_cast<double>(xi) - xj;
-  if (!(std::abs(dx) < d)) return false;
   const double dy = static_cast<double>(yi) - yj;
-  if (!(std::abs(dy) < d)) return false;
-  return dx * dx + dy * dy < d2;
+  return (std::abs(dx) < d) & (std::abs(dy) < d) & (dx * dx + dy * dy < d2);
 }
 
 // A uniform grid (cell list) over the particles of one number range, rebuilt for each collision
@@ -31,13 +31,13 @@ inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d
 class SiatkaKolizji {
  public:
   // Sorts the particles pierwsza..ostatnia of x and y into cells for the contact distance d
-  // (d2 = d·d). The positions must not change until the searches of this build are done.
+  // (d2 = d·d). The arrays must stay in place and unchanged until the searches are done.
   void Zbuduj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia, float d,
               float d2);
 
-  // The particles j >= odJ of the range within contact distance of the point (xi, yi), in
-  // ascending order. Valid until the next call.
-  std::span<const std::int32_t> Bliskie(float xi, float yi, std::int32_t odJ);
+  // The particles j >= odJ of the grid within contact distance of particle i (of the same
+  // arrays, in the grid or not), in ascending order. Valid until the next call.
+  std::span<const std::int32_t> Bliskie(std::int32_t i, std::int32_t odJ);
 
  private:
   // Cells along one axis: the index of a coordinate, clamped into the grid.
@@ -54,12 +54,22 @@ class SiatkaKolizji {
     std::int32_t numer;
   };
 
+  // The cells around a point, cut to the grid: in each of up to three rows, szerokosc cells
+  // from pierwsze[row], which lie next to each other in czastki_.
+  struct Blok {
+    std::int32_t wierszy;
+    std::int32_t szerokosc;
+    std::int32_t pierwsze[3];
+  };
+  Blok BlokWokol(float x, float y) const;
   void UstawOsie(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
   void Posortuj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
   std::int32_t Komorka(float x, float y) const {
     return osY_.Indeks(y) * osX_.komorek + osX_.Indeks(x);
   }
 
+  const float* x_ = nullptr;
+  const float* y_ = nullptr;
   Os osX_, osY_;
   float d_ = 0;
   float d2_ = 0;

@@ -57,7 +57,7 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
   siatka_.Zbuduj(x, y, jedenGaz ? pierwszaA : pierwszaB, jedenGaz ? ostatniaA : ostatniaB, d, d2);
   Kierunek n;
   for (std::int32_t i = pierwszaA; i <= (jedenGaz ? ostatniaA - 1 : ostatniaA); ++i) {
-    for (const std::int32_t j : siatka_.Bliskie(x[i], y[i], jedenGaz ? i + 1 : pierwszaB)) {
+    for (const std::int32_t j : siatka_.Bliskie(i, jedenGaz ? i + 1 : pierwszaB)) {
       const auto ii = static_cast<std::int16_t>(i);
       const auto jj = static_cast<std::int16_t>(j);
       if (!CzySieZblizaja(ii, jj)) continue;
