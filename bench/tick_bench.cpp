@@ -1,10 +1,12 @@
 // One whole animation tick (the simulation step and the drawing into the picture) for each
-// built-in presentation, in a window of its initial size.
+// built-in presentation and for large gases, in a window of its initial size; for the large
+// gases also the step alone, so that the drawing's share shows in one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "duzy_gaz.h"
 #include "engine/symulacja.h"
 #include "silent_sink.h"
 #include "ui/frm_animacja.h"
@@ -34,6 +36,50 @@ void BM_Timer1_Timer(benchmark::State& state) {
   state.SetLabel(sim.BiezacaPrezentacja->NazwaDoMenu());
 }
 BENCHMARK(BM_Timer1_Timer)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+// A gas of n points (radius 1, drawn as dots) loaded into the main window and run up.
+class OknoZDuzymGazem {
+ public:
+  explicit OknoZDuzymGazem(std::int32_t n) : okno_(sim_, &messages_) {
+    kinemol::Main(sim_, &okno_);
+    QApplication::processEvents();
+    const auto p = kinemol::bench::DuzyGaz(kolekcja_, n, 1);
+    sim_.UstawPrezentacje(*p);
+    sim_.BiezacaPrezentacja = p;
+    okno_.Odmaluj();
+    for (int k = 0; k < kinemol::bench::kKrokiRozbiegu; ++k) okno_.Timer1_Timer();
+  }
+  kinemol::Symulacja& sim() { return sim_; }
+  kinemol::ui::frmAnimacja& okno() { return okno_; }
+
+ private:
+  kinemol::bench::SilentSink messages_;
+  kinemol::KolekcjaPrezentacji kolekcja_;
+  kinemol::Symulacja sim_{messages_};
+  kinemol::ui::frmAnimacja okno_;
+};
+
+void BM_Timer1_TimerDuzegoGazu(benchmark::State& state) {
+  OknoZDuzymGazem o(static_cast<std::int32_t>(state.range(0)));
+  for (auto _ : state) o.okno().Timer1_Timer();
+}
+BENCHMARK(BM_Timer1_TimerDuzegoGazu)
+    ->ArgName("n")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_KrokDuzegoGazuWOknie(benchmark::State& state) {
+  OknoZDuzymGazem o(static_cast<std::int32_t>(state.range(0)));
+  for (auto _ : state) o.sim().KrokSymulacji();
+}
+BENCHMARK(BM_KrokDuzegoGazuWOknie)
+    ->ArgName("n")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

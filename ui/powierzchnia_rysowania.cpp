@@ -45,9 +45,17 @@ void PowierzchniaRysowania::Punkt(double x, double y, std::int32_t kolor) {
         py < obraz_.height() + kZapas)) {
     return;
   }
+  // Written straight into the image: the painter costs many times more per dot, and a tick of
+  // a large gas draws two dots for each particle.
+  Zakoncz();
   const int r = kGruboscLinii / 2;
-  Malarz().fillRect(QRect(Calkowite(px) - r, Calkowite(py) - r, kGruboscLinii, kGruboscLinii),
-                    QColorZKoloru(kolor));
+  const QRect kropka =
+      QRect(Calkowite(px) - r, Calkowite(py) - r, kGruboscLinii, kGruboscLinii) & obraz_.rect();
+  const QRgb piksel = QColorZKoloru(kolor).rgb();
+  for (int wiersz = kropka.top(); wiersz <= kropka.bottom(); ++wiersz) {
+    QRgb* linia = reinterpret_cast<QRgb*>(obraz_.scanLine(wiersz));
+    std::fill(linia + kropka.left(), linia + kropka.right() + 1, piksel);
+  }
 }
 
 void PowierzchniaRysowania::Okrag(double x, double y, double r, std::int32_t kolor) {
