@@ -89,5 +89,15 @@ TEST(OdlegloscKSOdMaxwella, IsSmallForMaxwellsQuantilesAndLargeForOneSpeed) {
   EXPECT_TRUE(std::isfinite(OdlegloscKSOdMaxwella(spoczynek)));
 }
 
+TEST(SredniaRuchoma, AveragesEachPointWithThePointsBeforeIt) {
+  Szereg s;
+  for (const double w : {1.0, 2.0, 3.0, 5.0}) s.Dodaj(10 * w, w);
+  const Szereg m = SredniaRuchoma(s, 2);
+  EXPECT_EQ(m.kroki, s.kroki);
+  EXPECT_EQ(m.wartosci, (std::vector<double>{1, 1.5, 2.5, 4}));
+  EXPECT_EQ(SredniaRuchoma(s, 0).wartosci, s.wartosci);
+  EXPECT_TRUE(SredniaRuchoma(Szereg{}, 3).wartosci.empty());
+}
+
 }  // namespace
 }  // namespace kinemol::raport

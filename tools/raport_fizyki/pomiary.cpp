@@ -170,6 +170,18 @@ BilansEnergii ZmierzEnergie(int numer, const DlugosciPrzebiegow& d) {
   return Przebieg(numer, d.krokiEnergii, d.coIle, nullptr);
 }
 
+Szereg SredniaRuchoma(const Szereg& s, std::size_t punktow) {
+  if (punktow == 0) return s;
+  Szereg wynik;
+  double suma = 0;
+  for (std::size_t i = 0; i < s.wartosci.size(); ++i) {
+    suma += s.wartosci[i];
+    if (i >= punktow) suma -= s.wartosci[i - punktow];
+    wynik.Dodaj(s.kroki[i], suma / static_cast<double>(std::min(i + 1, punktow)));
+  }
+  return wynik;
+}
+
 double OdlegloscKSOdMaxwella(std::vector<double>& predkosci) {
   if (predkosci.empty()) return 0;
   std::sort(predkosci.begin(), predkosci.end());

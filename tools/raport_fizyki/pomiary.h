@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct Szereg {
     wartosci.push_back(wartosc);
   }
 };
+
+// The mean of each point and the points before it, up to `punktow` of them: the series with the
+// fast swings smoothed out; the series itself for 0.
+Szereg SredniaRuchoma(const Szereg& s, std::size_t punktow);
 
 // How long the runs are and which steps count as settled. The defaults are the report's; the
 // test runs shorter ones.
@@ -52,7 +57,7 @@ struct Mieszanie {
   // from 0 (fraction of the speeds per unit of speed).
   double odlegloscKSZebranych = 0;
   double sigma2 = 0;
-  double szerokoscPrzedzialu = 0.5;
+  double szerokoscPrzedzialu = 1;
   std::vector<double> gestosc;
   int czastek = 0;
   BilansEnergii energia;
