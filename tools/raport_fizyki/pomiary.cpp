@@ -70,12 +70,7 @@ std::vector<double> PredkosciGazu1(const Symulacja& sim) {
 double EnergiaNaCzastke(const Symulacja& sim, const Gaz& gaz) {
   const auto [pierwsza, ostatnia] = sim.ZakresCzastek(gaz);
   if (ostatnia < pierwsza) return 0;
-  double suma = 0;
-  for (std::int32_t i = pierwsza; i <= ostatnia; ++i) {
-    suma +=
-        double(sim.PredkoscX[i]) * sim.PredkoscX[i] + double(sim.PredkoscY[i]) * sim.PredkoscY[i];
-  }
-  return 0.5 * gaz.Masa() * suma / (ostatnia - pierwsza + 1);
+  return EnergiaKinetycznaJednegoGazu(sim, gaz) / (ostatnia - pierwsza + 1);
 }
 
 double SredniKwadrat(const std::vector<double>& v) {
