@@ -73,6 +73,27 @@ TEST_P(EnergiaTest, AFixedPistonKeepsTheGasEnergy) {
 
 INSTANTIATE_TEST_SUITE_P(RaportFizyki, EnergiaTest, ::testing::Values(1, 2, 6));
 
+// Lengths that leave nothing settled to average, and an interval of 0: every figure stays a
+// number.
+TEST(RaportFizyki, RunsTooShortToSettleGiveFiniteFigures) {
+  DlugosciPrzebiegow d;
+  d.coIle = 0;
+  d.krokiEnergii = 3;
+  d.mieszaniePoczatek = d.rownowagaPoczatek = d.tlokPoczatek = 10;
+  d.mieszanieKoniec = d.rownowagaKoniec = d.tlokKoniec = 5;
+  const Raport r = ZmierzWszystko(d);
+  auto skonczone = [](const std::vector<double>& v) {
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+  };
+  EXPECT_TRUE(skonczone(r.mieszanie.gestosc));
+  EXPECT_TRUE(std::isfinite(r.mieszanie.odlegloscKSZebranych));
+  EXPECT_EQ(r.mieszanie.odlegloscKS.kroki.size(), 6u) << "every step recorded";
+  EXPECT_EQ(r.ekwipartycja.stosunek, 0);
+  EXPECT_EQ(r.tlok.przewidywanaWysokosc, 0);
+  ASSERT_EQ(r.energia.size(), 6u);
+  for (const BilansEnergii& b : r.energia) EXPECT_TRUE(skonczone(b.zmianaWzgledna.wartosci));
+}
+
 TEST(OdlegloscKSOdMaxwella, IsSmallForMaxwellsQuantilesAndLargeForOneSpeed) {
   std::vector<double> kwantyle;
   constexpr int n = 1000;

@@ -27,9 +27,12 @@ class KomunikatyNaStderr : public MessageSink {
   void show(const std::string& text) override { std::cerr << text << '\n'; }
 };
 
+// Whether step `krok` records a point of the series; every step for an interval below 1.
+bool CzyZapisac(int krok, const DlugosciPrzebiegow& d) { return krok % std::max(d.coIle, 1) == 0; }
+
 // One presentation run from a fresh start-up of the program. After every step it hands the state
-// to `poKroku` and, every coIle steps, records the total energy's change relative to the start.
-BilansEnergii Przebieg(int numer, int kroki, int coIle,
+// to `poKroku` and, every d.coIle steps, records the total energy's change relative to the start.
+BilansEnergii Przebieg(int numer, int kroki, const DlugosciPrzebiegow& d,
                        const std::function<void(const Symulacja&, int)>& poKroku) {
   KomunikatyNaStderr komunikaty;
   Symulacja sim(komunikaty);
@@ -52,7 +55,7 @@ BilansEnergii Przebieg(int numer, int kroki, int coIle,
   for (int krok = 1; krok <= kroki; ++krok) {
     sim.KrokSymulacji();
     if (poKroku) poKroku(sim, krok);
-    if (krok % coIle == 0 || krok == kroki) zapisz(krok);
+    if (CzyZapisac(krok, d) || krok == kroki) zapisz(krok);
   }
   return bilans;
 }
@@ -93,11 +96,11 @@ double MarginesKolumny(const Symulacja& sim) {
 Mieszanie ZmierzMieszanie(const DlugosciPrzebiegow& d) {
   Mieszanie m;
   std::vector<double> zebrane;
-  m.energia = Przebieg(3, d.mieszanieKoniec, d.coIle, [&](const Symulacja& sim, int krok) {
+  m.energia = Przebieg(3, d.mieszanieKoniec, d, [&](const Symulacja& sim, int krok) {
     std::vector<double> v = PredkosciGazu1(sim);
     m.czastek = static_cast<int>(v.size());
     if (krok >= d.mieszaniePoczatek) zebrane.insert(zebrane.end(), v.begin(), v.end());
-    if (krok % d.coIle == 0) m.odlegloscKS.Dodaj(krok, OdlegloscKSOdMaxwella(v));
+    if (CzyZapisac(krok, d)) m.odlegloscKS.Dodaj(krok, OdlegloscKSOdMaxwella(v));
   });
   m.sigma2 = SredniKwadrat(zebrane) / 2;
   m.odlegloscKSZebranych = OdlegloscKSOdMaxwella(zebrane);
@@ -108,14 +111,16 @@ Mieszanie ZmierzMieszanie(const DlugosciPrzebiegow& d) {
     const auto k = static_cast<std::size_t>(v / m.szerokoscPrzedzialu);
     if (k < m.gestosc.size()) m.gestosc[k] += 1;
   }
-  for (double& g : m.gestosc) g /= static_cast<double>(zebrane.size()) * m.szerokoscPrzedzialu;
+  if (!zebrane.empty()) {
+    for (double& g : m.gestosc) g /= static_cast<double>(zebrane.size()) * m.szerokoscPrzedzialu;
+  }
   return m;
 }
 
 Ekwipartycja ZmierzEkwipartycje(const DlugosciPrzebiegow& d) {
   Ekwipartycja e;
   double suma1 = 0, suma2 = 0;
-  e.energia = Przebieg(4, d.rownowagaKoniec, d.coIle, [&](const Symulacja& sim, int krok) {
+  e.energia = Przebieg(4, d.rownowagaKoniec, d, [&](const Symulacja& sim, int krok) {
     const double e1 = EnergiaNaCzastke(sim, sim.Gaz1), e2 = EnergiaNaCzastke(sim, sim.Gaz2);
     e.masaG1 = sim.Gaz1.Masa();
     e.masaG2 = sim.Gaz2.Masa();
@@ -123,7 +128,7 @@ Ekwipartycja ZmierzEkwipartycje(const DlugosciPrzebiegow& d) {
       suma1 += e1;
       suma2 += e2;
     }
-    if (krok % d.coIle == 0) {
+    if (CzyZapisac(krok, d)) {
       e.energiaNaCzastkeG1.Dodaj(krok, e1);
       e.energiaNaCzastkeG2.Dodaj(krok, e2);
     }
@@ -136,7 +141,7 @@ Tlok ZmierzTlok(const DlugosciPrzebiegow& d) {
   Tlok t;
   double sumaWysokosci = 0, sumaKT = 0, sumaMarginesu = 0;
   int probki = 0;
-  t.energia = Przebieg(kTlokRuchomy, d.tlokKoniec, d.coIle, [&](const Symulacja& sim, int krok) {
+  t.energia = Przebieg(kTlokRuchomy, d.tlokKoniec, d, [&](const Symulacja& sim, int krok) {
     const double n = std::max<double>(sim.Gaz1.Ilosc(), 1);
     const double kT = EnergiaKinetycznaGazu(sim) / n;  // two degrees of freedom: ½kT each
     const double ciezar = double(sim.MasaTloka) * sim.PrzyspieszenieTloka;
@@ -148,7 +153,7 @@ Tlok ZmierzTlok(const DlugosciPrzebiegow& d) {
       sumaMarginesu += margines;
       ++probki;
     }
-    if (krok % d.coIle == 0) {
+    if (CzyZapisac(krok, d)) {
       t.wysokosc.Dodaj(krok, wysokosc);
       t.przewidywana.Dodaj(krok, ciezar > 0 ? n * kT / ciezar + margines : 0);
     }
@@ -162,7 +167,7 @@ Tlok ZmierzTlok(const DlugosciPrzebiegow& d) {
 }
 
 BilansEnergii ZmierzEnergie(int numer, const DlugosciPrzebiegow& d) {
-  return Przebieg(numer, d.krokiEnergii, d.coIle, nullptr);
+  return Przebieg(numer, d.krokiEnergii, d, nullptr);
 }
 
 Szereg SredniaRuchoma(const Szereg& s, std::size_t punktow) {
