@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
+  # icon rendering, the desktop entry's and metadata's validators, the Debian package
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
