@@ -72,7 +72,7 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       s_(s),
       glowne_(glowne),
-      statystyka_(s),
+      statystyka_(s.Czastki()),
       separator_(SeparatorSystemu()),
       mschart1_(new WykresSlupkowy(this)),
       lblNaWykresie_{new QLabel(this), new QLabel(this), new QLabel(this)},

@@ -427,7 +427,7 @@ TEST_F(FrmWykresTest, ShowingAnOpenWindowKeepsItsState) {
 
 // Set KINEMOL_WYKRES_PNG to a file name to look at the window as presentation 5 fills it.
 TEST_F(FrmWykresTest, RendersAFullPresentation) {
-  Main(sim, nullptr);
+  Main(sim);
   for (int i = 0; i < 200; ++i) sim.KrokSymulacji();
   okno->Pokaz();
   okno->Timer2_Timer();
