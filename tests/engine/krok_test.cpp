@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "dostep_testowy.h"
 #include "engine/symulacja.h"
@@ -17,6 +18,12 @@ struct WallCase {
   float x, y, vx, vy;
   float expectedVx, expectedVy;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const WallCase& c, std::ostream* os) {
+  *os << "R " << c.radius << " at (" << c.x << ", " << c.y << ") v (" << c.vx << ", " << c.vy
+      << ")";
+}
 
 class WallTest : public ::testing::TestWithParam<WallCase> {};
 

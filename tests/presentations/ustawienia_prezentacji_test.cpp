@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "common/rounding.h"
 
@@ -20,6 +21,11 @@ TEST(UstawieniaPrezentacji, FreshRecordHasNoGasesAndNoParticles) {
 struct CountCase {
   std::int32_t g1, g2, gazow, all;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.g1 << " and " << c.g2 << " particles";
+}
 
 class CountsTest : public ::testing::TestWithParam<CountCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ struct Przypadek {
   float szerPrzedzialu;
   std::int16_t liczbaPrzedzialow;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Przypadek& c, std::ostream* os) {
+  *os << c.symbol << " of " << c.czastki.size() << " particles";
+}
 
 class HistogramTest : public testing::UkladStatystyki,
                       public ::testing::WithParamInterface<Przypadek> {};

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,9 @@ struct Przejscie {
   Zdarzenie zdarzenie;
   bool biegniePotem;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Przejscie& c, std::ostream* os) { *os << (c.biegnie ? "running" : "stopped"); }
 
 class PrzejscieTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<Przejscie> {};
 
@@ -345,6 +349,11 @@ struct RuchTloka {
   int dolnaKrawedz;
 };
 
+// How a row shows in test names and failure messages.
+void PrintTo(const RuchTloka& c, std::ostream* os) {
+  *os << "piston from " << c.z << " to " << c.na;
+}
+
 class RuchTlokaTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<RuchTloka> {};
 
 TEST_P(RuchTlokaTest, OldBandIsErasedOnlyWhenTheRoundedPositionChanges) {
@@ -484,6 +493,12 @@ struct Wznowienie {
   bool otwarte, widoczne, normalny;
   bool timer2Potem;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Wznowienie& c, std::ostream* os) {
+  *os << (c.otwarte ? "open" : "closed") << (c.widoczne ? " shown" : " hidden")
+      << (c.normalny ? " normal" : " minimised");
+}
 
 class WznowienieTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<Wznowienie> {};
 
