@@ -15,9 +15,16 @@ class SetUpTest : public ::testing::Test {
  protected:
   void SetUp() override { Main(sim); }
   void Load(int n) { sim.UstawPrezentacje(*sim.Prezentacje.Item(n)); }
+  // A record with the given particle counts and the same other settings in every test: both
+  // gases in their own rectangle, a fixed piston, collisions within gas 1.
+  KolekcjaPrezentacji::Element ZLiczbami(std::int32_t g1, std::int32_t g2) {
+    return wlasne.Add(g1, g2, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0, 0, 0,
+                      1, 1, 0, 0, 1, 0, 0, 255, 4, "próbna", "próbna");
+  }
 
   testing::RecordingSink messages;
   Symulacja sim{messages};
+  KolekcjaPrezentacji wlasne;
 };
 
 TEST(Startup, LoadsPresentationFiveWithEveryValueSet) {
@@ -158,9 +165,7 @@ TEST_F(SetUpTest, OneGasKeepsTheSecondGasCoefficientAndVisibility) {
 }
 
 TEST_F(SetUpTest, NegativeCountIsRejectedAndLosesNothing) {
-  KolekcjaPrezentacji k;
-  const auto bad = k.Add(10, -3, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0, 0,
-                         0, 1, 1, 0, 0, 1, 0, 0, 255, 4, "zła", "zła");
+  const auto bad = ZLiczbami(10, -3);
   const auto before = sim.PolozenieX;
   EXPECT_THROW(sim.UstawPrezentacje(*bad), InvalidPresentationError);
   EXPECT_EQ(sim.PolozenieX, before);
@@ -169,18 +174,14 @@ TEST_F(SetUpTest, NegativeCountIsRejectedAndLosesNothing) {
 }
 
 TEST_F(SetUpTest, TooManyParticlesForSixteenBitsIsAnOverflowThatLosesNothing) {
-  KolekcjaPrezentacji k;
-  const auto big = k.Add(30000, 5000, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0,
-                         0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 7, "duża", "duża");
+  const auto big = ZLiczbami(30000, 5000);
   EXPECT_THROW(sim.UstawPrezentacje(*big), OverflowError);
   EXPECT_EQ(sim.IloscCzastek(), 128);
   EXPECT_EQ(sim.PolozenieX.size(), 129u);
 }
 
 TEST_F(SetUpTest, OnlyTheSecondCountPositiveLeavesGasOneEmpty) {
-  KolekcjaPrezentacji k;
-  const auto r = k.Add(0, 5, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0, 0, 0,
-                       1, 1, 0, 0, 1, 0, 0, 255, 4, "pusta", "pusta");
+  const auto r = ZLiczbami(0, 5);
   sim.UstawPrezentacje(*r);
   EXPECT_EQ(sim.LiczbaGazow, 1);
   EXPECT_EQ(sim.IloscCzastek(), 5);
@@ -202,9 +203,7 @@ TEST_F(SetUpTest, SizingTheArraysSizesAllFourAndTheCountTogether) {
 }
 
 TEST_F(SetUpTest, ARejectedPresentationIsNotLoaded) {
-  KolekcjaPrezentacji k;
-  const auto bad = k.Add(10, -3, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0, 0,
-                         0, 1, 1, 0, 0, 1, 0, 0, 255, 4, "zła", "zła");
+  const auto bad = ZLiczbami(10, -3);
   EXPECT_THROW(sim.ZaladujPrezentacje(bad), InvalidPresentationError);
   EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(5));
   sim.ZaladujPrezentacje(sim.Prezentacje.Item(2));
