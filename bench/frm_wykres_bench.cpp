@@ -33,7 +33,7 @@ void OdswiezenieOkna(benchmark::State& state, const char* wielkosc) {
     sim.PredkoscY[i] = predkosc(los);
   }
   sim.Gaz1.Ustaw(1, 0, 1, kCzastek, 1, true);
-  sim.WielkoscNaHistogramie = std::string("V");  // GCC 12 warns falsely on = "V" here
+  sim.UstawWielkoscNaHistogramie("V");
   Zatrzymane glowne;
   kinemol::ui::frmWykres okno(sim, glowne);
   okno.Pokaz();

@@ -94,6 +94,11 @@ void Symulacja::UstawLiczbeCzastek(std::int16_t ilosc) {
   iloscCzastek_ = ilosc;
 }
 
+void Symulacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
+  gaz.setCzyWyswietl(widoczny);
+  if (gaz.NumPocz() == 1) gaz1Widoczny_ = widoczny;
+}
+
 Symulacja::Zakres Symulacja::ZakresCzastek(const Gaz& gaz) const {
   const std::int32_t ostatnia = static_cast<std::int32_t>(PolozenieX.size()) - 1;
   return {std::max<std::int32_t>(gaz.NumPocz(), 1),
@@ -126,7 +131,7 @@ void Symulacja::LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, boo
 
 void UstawStartowe(Symulacja& s) {
   s.KrokCzasu = 1;
-  s.WielkoscNaHistogramie = std::string("V");  // a temporary: g++ 12 warns falsely on = "V"
+  s.UstawWielkoscNaHistogramie("V");
   s.MarginesKroku = 6;
   UtworzPrezentacje(s.Prezentacje);
 }

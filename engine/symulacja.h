@@ -70,11 +70,19 @@ class Symulacja {
   float PrzyspieszenieTloka() const { return przyspieszenieTloka_; }
   void UstawPrzyspieszenieTloka(float a) { przyspieszenieTloka_ = a; }
 
-  // Whether gas 1 (the base gas) or gas 2 is shown: the set-up shows each gas it fills, the
-  // main window hides and shows gas 1.
+  // Whether gas 1 (the base gas) or gas 2 is drawn: the set-up shows each gas it fills, the
+  // main window hides and shows the base gas.
   bool Gaz1Widoczny() const { return gaz1Widoczny_; }
   bool Gaz2Widoczny() const { return gaz2Widoczny_; }
-  void UstawGaz1Widoczny(bool widoczny) { gaz1Widoczny_ = widoczny; }
+  // Shows or hides gaz (its CzyWyswietl); for the base gas, the one that starts at particle 1,
+  // Gaz1Widoczny follows.
+  void UstawWidocznoscGazu(Gaz& gaz, bool widoczny);
+
+  // The key of the quantity the statistics window shows ("V" after start-up).
+  const std::string& WielkoscNaHistogramie() const { return wielkoscNaHistogramie_; }
+  void UstawWielkoscNaHistogramie(const std::string& wielkosc) {
+    wielkoscNaHistogramie_ = wielkosc;
+  }
 
   const std::shared_ptr<UstawieniaPrezentacji>& BiezacaPrezentacja() const {
     return biezacaPrezentacja_;
@@ -110,7 +118,6 @@ class Symulacja {
   float WspZderzeniaGazow = 0;
 
   KolekcjaPrezentacji Prezentacje;
-  std::string WielkoscNaHistogramie;
 
  private:
   // Tests reach the step's inner procedures and scratch values through this one door
@@ -130,6 +137,7 @@ class Symulacja {
   bool gaz1Widoczny_ = false;
   bool gaz2Widoczny_ = false;
   std::shared_ptr<UstawieniaPrezentacji> biezacaPrezentacja_;
+  std::string wielkoscNaHistogramie_;
   ObserwatorTytulu obserwatorTytulu_;
 
   // Scratch values of the step, without meaning between calls: the piston's momentum factor

@@ -183,9 +183,8 @@ void frmAnimacja::OdswiezStanAnimacji() {
 }
 
 void frmAnimacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
-  gaz.setCzyWyswietl(widoczny);
+  sim_.UstawWidocznoscGazu(gaz, widoczny);
   if (gaz.NumPocz() != 1) return;  // only the base gas has a menu item
-  sim_.UstawGaz1Widoczny(widoczny);
   mnuUkrywanie_->setText(Tekst(widoczny ? kUkryjPoWyborze : kWyswietl));
 }
 

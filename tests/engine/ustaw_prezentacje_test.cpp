@@ -62,7 +62,7 @@ TEST(Startup, LoadsPresentationFiveWithEveryValueSet) {
   EXPECT_EQ(sim.KrokCzasu, 1.0f);
   EXPECT_EQ(sim.MarginesKroku, 6.0f);
   EXPECT_EQ(sim.SredniaPredkosc, 0.0f);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 }
 
 TEST(Startup, HeadlessStartLeavesThePistonWithoutAcceleration) {
