@@ -91,8 +91,10 @@ class Symulacja {
   // The four particle arrays for readers that need nothing else.
   TabliceCzastek Czastki() const { return {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY}; }
 
-  // Particle state. The values are the state the step evolves and may be placed by hand; the
-  // sizes follow UstawLiczbeCzastek.
+  // The plain fields below are the engine's own state: the start-up, the set-up and the step
+  // write them, tests place a state in them by hand, and the windows only read them.
+
+  // Particle state; the arrays' sizes follow UstawLiczbeCzastek.
   TablicaCzastek PolozenieX, PolozenieY, PredkoscX, PredkoscY;
 
   // Run-wide values.
