@@ -22,12 +22,26 @@ struct Liczebnosci {
   std::int32_t wGazie2;
 };
 
+void SprawdzPromien(const UstawieniaPrezentacji& p, float promien, int gaz) {
+  try {
+    roundToInt16(promien);
+  } catch (const OverflowError&) {
+    throw InvalidPresentationError("prezentacja \"" + p.NazwaDoMenu() + "\": promień gazu " +
+                                   std::to_string(gaz) + " (" + std::to_string(promien) +
+                                   ") przekracza limit programu");
+  }
+}
+
 Liczebnosci SprawdzLiczebnosci(const UstawieniaPrezentacji& p) {
   // A negative count would give a gas particle numbers beyond the arrays.
   if (p.IloscCzasteczekG1() < 0 || p.IloscCzasteczekG2() < 0) {
-    throw InvalidPresentationError("Presentation \"" + p.NazwaDoMenu() +
-                                   "\" has a negative number of particles");
+    throw InvalidPresentationError("prezentacja \"" + p.NazwaDoMenu() +
+                                   "\" ma ujemną liczbę cząstek");
   }
+  // Every step rounds the radius of each gas it moves to a 16-bit whole number; one that cannot
+  // be rounded would fail every step half way, after gas 1 has already moved.
+  SprawdzPromien(p, p.PromienG1(), 1);
+  if (p.IloscGazow() == 2) SprawdzPromien(p, p.PromienG2(), 2);
   // With both counts non-negative, a total that fits 16 bits makes both gas ranges fit too.
   return {toInt16(p.IloscGazow()), toInt16(p.IloscCzasteczekAll()), p.IloscCzasteczekG1(),
           p.IloscCzasteczekG2()};

@@ -40,8 +40,9 @@ class Statystyka {
   float OdchylenieStand() const { return odchylenieStand_; }
   float SumaKwadratow() const { return sumaKwadratow_; }
   float Suma() const { return suma_; }
-  // The mean of the squares, SumaKwadratow / LiczbaCzastek; 0 for a gas with no particles.
-  float SredniaKwadratow() const;
+  // The mean of the squares, SumaKwadratow / LiczbaCzastek, unrounded (the window cuts it to
+  // its digits from the double quotient); 0 for a gas with no particles.
+  double SredniaKwadratow() const;
   std::int16_t LiczbaCzastek() const { return liczbaCzastek_; }
   std::int16_t IPocz() const { return iPocz_; }
   std::int16_t IKonc() const { return iKonc_; }

@@ -180,6 +180,37 @@ TEST_F(SetUpTest, TooManyParticlesForSixteenBitsIsAnOverflowThatLosesNothing) {
   EXPECT_EQ(sim.PolozenieX.size(), 129u);
 }
 
+// Every step rounds each moved gas's radius to 16 bits: a radius beyond that is rejected before
+// anything changes, not half way through the first step.
+TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
+  KolekcjaPrezentacji k;
+  const auto r = k.Add(10, 5, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0,
+                       0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 7, "", "");
+  const float huge = 40000, nan = std::nanf("");
+  const struct {
+    std::int32_t drugich;  // particles of gas 2: 0 makes a one-gas presentation
+    float r1, r2;
+  } przypadki[] = {{0, huge, 1}, {5, 1, huge}, {0, nan, 1}, {5, 1, -huge}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::to_string(c.drugich) + " in gas 2, radii " + std::to_string(c.r1) + " and " +
+                 std::to_string(c.r2));
+    r->setIloscCzasteczekG2(c.drugich);
+    r->setPromienG1(c.r1);
+    r->setPromienG2(c.r2);
+    const auto before = sim.PolozenieX;
+    EXPECT_THROW(sim.UstawPrezentacje(*r), InvalidPresentationError);
+    EXPECT_EQ(sim.PolozenieX, before);
+    EXPECT_EQ(sim.IloscCzastek, 128);
+  }
+  // A radius of gas 2 that no step reads (one gas) is no reason to refuse.
+  r->setIloscCzasteczekG2(0);
+  r->setPromienG1(1);
+  r->setPromienG2(huge);
+  sim.UstawPrezentacje(*r);
+  sim.KrokSymulacji();
+  EXPECT_EQ(sim.IloscCzastek, 10);
+}
+
 TEST_F(SetUpTest, OnlyTheSecondCountPositiveLeavesGasOneEmpty) {
   const auto r = ZLiczbami(0, 5);
   sim.UstawPrezentacje(*r);

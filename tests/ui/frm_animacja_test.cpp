@@ -450,7 +450,8 @@ TEST_F(FrmAnimacjaTest, TickThatCannotGoOnStopsTheAnimationWithAMessage) {
   okno.Timer1_Timer();
   ExpectBiegnie(false);
   ASSERT_EQ(sink.texts.size(), 1u);
-  EXPECT_NE(sink.texts[0].find("Symulacja została zatrzymana"), std::string::npos);
+  EXPECT_EQ(sink.texts[0].rfind("Symulacja została zatrzymana: przepełnienie (", 0), 0u)
+      << sink.texts[0];  // the detail is Polish too
 }
 
 // ---------------------------------------------------------------------------------------------
