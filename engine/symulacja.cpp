@@ -113,12 +113,6 @@ void Symulacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
   if (gaz.NumPocz() == 1) gaz1Widoczny_ = widoczny;
 }
 
-Symulacja::Zakres Symulacja::ZakresCzastek(const Gaz& gaz) const {
-  const std::int32_t ostatnia = static_cast<std::int32_t>(PolozenieX.size()) - 1;
-  return {std::max<std::int32_t>(gaz.NumPocz(), 1),
-          std::min<std::int32_t>(gaz.NumKonc(), ostatnia)};
-}
-
 void Symulacja::LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, bool drugiGaz) {
   const PoczatekGazu g = p.Poczatek(drugiGaz);
   const float x0 = static_cast<float>(g.XminPocz);

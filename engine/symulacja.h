@@ -50,14 +50,10 @@ class Symulacja {
   void UstawLiczbeCzastek(std::int16_t ilosc);
   std::int16_t IloscCzastek() const { return iloscCzastek_; }
 
-  // The particle numbers of a gas that exist in the arrays: its range cut to 1..IloscCzastek.
-  // Empty (pierwsza > ostatnia) for the one-gas placeholder 0..0. Every loop over a gas runs
-  // over this, so no range set by hand can index outside the arrays.
-  struct Zakres {
-    std::int32_t pierwsza;
-    std::int32_t ostatnia;
-  };
-  Zakres ZakresCzastek(const Gaz& gaz) const;
+  // The particle numbers of gaz that exist in the arrays (see ZakresGazu in
+  // engine/tablica_czastek.h).
+  using Zakres = ZakresGazu;
+  Zakres ZakresCzastek(const Gaz& gaz) const { return Czastki().Zakres(gaz); }
 
   // One time step: free flight, walls and piston, collisions, piston motion.
   void KrokSymulacji();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#include "engine/gaz.h"
 
 namespace kinemol {
 
@@ -35,6 +39,14 @@ class TablicaCzastek {
   std::vector<float> v_;
 };
 
+// The particle numbers of a gas that exist in the arrays: its range cut to 1..IloscCzastek.
+// Empty (pierwsza > ostatnia) for the one-gas placeholder 0..0. Every loop over a gas runs
+// over this, so no range set by hand can index outside the arrays.
+struct ZakresGazu {
+  std::int32_t pierwsza;
+  std::int32_t ostatnia;
+};
+
 // The four particle arrays of a simulation, read-only, for a reader such as the statistics that
 // needs nothing else of it. Valid for the simulation's lifetime, across set-ups.
 struct TabliceCzastek {
@@ -42,6 +54,12 @@ struct TabliceCzastek {
   const TablicaCzastek* PolozenieY;
   const TablicaCzastek* PredkoscX;
   const TablicaCzastek* PredkoscY;
+
+  ZakresGazu Zakres(const Gaz& gaz) const {
+    const auto ostatnia = static_cast<std::int32_t>(PolozenieX->size()) - 1;
+    return {std::max<std::int32_t>(gaz.NumPocz(), 1),
+            std::min<std::int32_t>(gaz.NumKonc(), ostatnia)};
+  }
 };
 
 }  // namespace kinemol

@@ -78,7 +78,7 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   // The particles the engine moves: a range that ends before it starts, or the one-gas
   // placeholder 0..0 (particle 0 does not exist), holds none. A range reaching past the arrays
   // is still an error below.
-  const Symulacja::Zakres zakres = sym.ZakresCzastek(vGaz);
+  const ZakresGazu zakres = czastki.Zakres(vGaz);
   const bool pusty = zakres.pierwsza > zakres.ostatnia;
   const std::int64_t ilosc = static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1;
   s.liczbaCzastek_ = pusty || ilosc <= 0 ? 0 : toInt16(ilosc);

@@ -183,9 +183,7 @@ TEST_F(SetUpTest, TooManyParticlesForSixteenBitsIsAnOverflowThatLosesNothing) {
 // Every step rounds each moved gas's radius to 16 bits: a radius beyond that is rejected before
 // anything changes, not half way through the first step.
 TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
-  KolekcjaPrezentacji k;
-  const auto r = k.Add(10, 5, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0,
-                       0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 7, "", "");
+  const auto r = ZLiczbami(10, 5);
   const float huge = 40000, nan = std::nanf("");
   const struct {
     std::int32_t drugich;  // particles of gas 2: 0 makes a one-gas presentation
@@ -200,7 +198,7 @@ TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
     const auto before = sim.PolozenieX;
     EXPECT_THROW(sim.UstawPrezentacje(*r), InvalidPresentationError);
     EXPECT_EQ(sim.PolozenieX, before);
-    EXPECT_EQ(sim.IloscCzastek, 128);
+    EXPECT_EQ(sim.IloscCzastek(), 128);
   }
   // A radius of gas 2 that no step reads (one gas) is no reason to refuse.
   r->setIloscCzasteczekG2(0);
@@ -208,7 +206,7 @@ TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
   r->setPromienG2(huge);
   sim.UstawPrezentacje(*r);
   sim.KrokSymulacji();
-  EXPECT_EQ(sim.IloscCzastek, 10);
+  EXPECT_EQ(sim.IloscCzastek(), 10);
 }
 
 TEST_F(SetUpTest, OnlyTheSecondCountPositiveLeavesGasOneEmpty) {
