@@ -93,14 +93,14 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
 }
 
 void Symulacja::ZaladujPrezentacje(std::shared_ptr<UstawieniaPrezentacji> p) {
-  if (!p) throw std::invalid_argument("ZaladujPrezentacje: no presentation");
+  if (!p) throw std::invalid_argument("brak prezentacji do załadowania");
   UstawPrezentacje(*p);
   biezacaPrezentacja_ = std::move(p);
 }
 
 void Symulacja::UstawLiczbeCzastek(std::int16_t ilosc) {
   if (ilosc < 0) {
-    throw std::invalid_argument("UstawLiczbeCzastek: " + std::to_string(ilosc) + " particles");
+    throw std::invalid_argument("ujemna liczba cząstek: " + std::to_string(ilosc));
   }
   for (auto* tablica : {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY}) {
     tablica->v_.assign(static_cast<std::size_t>(ilosc) + 1, 0.0f);

@@ -101,16 +101,20 @@ void frmAnimacja::Form_Load() {
 
 void frmAnimacja::PoUstawieniu(const std::string& tytul) {
   UstawTytul(tytul);
+  ZerujStarePolozenia();
+  rysowanie_.NarysowanePolozenieTloka = sim_.PolozenieTloka;
+}
+
+void frmAnimacja::ZerujStarePolozenia() {
   rysowanie_.StarePolozenieX.assign(sim_.PolozenieX.size(), 0.0f);
   rysowanie_.StarePolozenieY.assign(sim_.PolozenieY.size(), 0.0f);
-  rysowanie_.NarysowanePolozenieTloka = sim_.PolozenieTloka;
 }
 
 void frmAnimacja::DopasujRysowanie() {
   const std::size_t n = sim_.PolozenieX.size();
-  if (rysowanie_.StarePolozenieX.size() == n && rysowanie_.StarePolozenieY.size() == n) return;
-  rysowanie_.StarePolozenieX.assign(n, 0.0f);
-  rysowanie_.StarePolozenieY.assign(n, 0.0f);
+  if (rysowanie_.StarePolozenieX.size() != n || rysowanie_.StarePolozenieY.size() != n) {
+    ZerujStarePolozenia();
+  }
 }
 
 void frmAnimacja::Utworz() {

@@ -121,9 +121,11 @@ class frmAnimacja : public QMainWindow, public StanAnimacji {
 
  private:
   void Form_Load();
+  // After every set-up: the presentation's name as the caption, the drawing started afresh.
   void PoUstawieniu(const std::string& tytul);
-  // Sizes the drawing's bookkeeping to the particle arrays, every old position 0, when a
-  // set-up or a hand-made state has changed their size.
+  // The old positions sized to the particle arrays, every one 0.
+  void ZerujStarePolozenia();
+  // The same, only when the arrays' size has changed without a set-up (a state made by hand).
   void DopasujRysowanie();
   void Form_Resize();
   void WznowStatystyki();
