@@ -25,6 +25,6 @@ int main(int argc, char* argv[]) {
   window.UstawOknoStatystyk(&statistics);
   window.UstawOknoOProgramie([&window] { kinemol::ui::PokazOProgramie(&window); });
 
-  kinemol::Main(simulation, &window);
+  kinemol::ui::Main(simulation, window);
   return app.exec();
 }
