@@ -50,7 +50,8 @@ std::vector<double> OczekiwaneLiczebnosci(std::int32_t n, std::size_t przedzialy
   return liczebnosci;
 }
 
-std::vector<double> RozkladTeoretyczny(const Symulacja& sym, const Gaz& gaz, const Statystyka& st,
+std::vector<double> RozkladTeoretyczny(const TabliceCzastek& czastki, float polozenieTloka,
+                                       const Gaz& gaz, const Statystyka& st,
                                        const std::string& symbol) {
   const std::int32_t n = st.LiczbaCzastek();
   const std::int16_t liczba = st.LiczbaPrzedzialow();
@@ -66,7 +67,7 @@ std::vector<double> RozkladTeoretyczny(const Symulacja& sym, const Gaz& gaz, con
     // The intervals spread over −R..R, R the largest magnitude counted (as the histogram takes
     // it). The histogram's 0.00001 nudge of the edges is far below any interval width.
     // Equipartition: each direction holds half of ⟨v²⟩ of the whole gas.
-    Statystyka predkosci(sym);
+    Statystyka predkosci(czastki);
     predkosci.Ustaw(gaz, "V");
     const double sigma2 = predkosci.SredniaKwadratow() / 2;
     if (!(sigma2 > 0)) {
@@ -89,7 +90,7 @@ std::vector<double> RozkladTeoretyczny(const Symulacja& sym, const Gaz& gaz, con
     // included, so one entry more than intervals. The height of "Y" is measured from the floor.
     const double w = kRozmiarPudla / liczba;
     const double dlugosc =
-        symbol == "X" ? kRozmiarPudla : std::max(kRozmiarPudla - sym.PolozenieTloka, 0.0);
+        symbol == "X" ? kRozmiarPudla : std::max(kRozmiarPudla - polozenieTloka, 0.0);
     return OczekiwaneLiczebnosci(n, ile + 1, w / 2, w, RozkladJednostajny(dlugosc));
   }
   return {};

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/symulacja.h"
+#include "engine/gaz.h"
+#include "engine/tablica_czastek.h"
 #include "statistics/statystyka.h"
 
 namespace kinemol {
@@ -43,11 +44,12 @@ std::vector<double> OczekiwaneLiczebnosci(std::int32_t n, std::size_t przedzialy
                                           double pierwszaGranica, double szerokosc,
                                           const Dystrybuanta& F);
 
-// The expected histogram of quantity `symbol` of gas `gaz` in `sym`, for the histogram that `st`
-// has just counted (Ustaw and getHistogram with that symbol): one entry per entry of that table.
-// Empty for a symbol that has no histogram ("V2" and unknown symbols). The errors of Statystyka
-// reach the caller.
-std::vector<double> RozkladTeoretyczny(const Symulacja& sym, const Gaz& gaz, const Statystyka& st,
+// The expected histogram of quantity `symbol` of gas `gaz`, for the histogram that `st` has just
+// counted from the particle arrays `czastki` (Ustaw and getHistogram with that symbol): one entry
+// per entry of that table. "Y" needs the piston's lower edge, polozenieTloka. Empty for a symbol
+// that has no histogram ("V2" and unknown symbols). The errors of Statystyka reach the caller.
+std::vector<double> RozkladTeoretyczny(const TabliceCzastek& czastki, float polozenieTloka,
+                                       const Gaz& gaz, const Statystyka& st,
                                        const std::string& symbol);
 
 // The name of the distribution that RozkladTeoretyczny uses for `symbol`, in Polish

@@ -26,7 +26,7 @@ class RozkladTeoretycznyTest : public testing::UkladStatystyki {
   // The histogram of `symbol` and what the theory expects of it.
   std::vector<double> Teoria(const std::string& symbol) {
     histogram = Odswiez(symbol);
-    return RozkladTeoretyczny(sim, sim.Gaz1, stat, symbol);
+    return RozkladTeoretyczny(sim.Czastki(), sim.PolozenieTloka, sim.Gaz1, stat, symbol);
   }
 
   TabelaHistogramu histogram;

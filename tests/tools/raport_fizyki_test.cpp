@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/raport_fizyki/pomiary.h"
+#include "raport_fizyki/pomiary.h"
 
 namespace kinemol::raport {
 namespace {

@@ -51,7 +51,7 @@ std::vector<Czastka> Gaz(int n, double sigma) {
 class RozkladNaWykresieTest : public ::testing::Test {
  protected:
   RozkladNaWykresieTest() {
-    sim.WielkoscNaHistogramie = "V";
+    sim.UstawWielkoscNaHistogramie("V");
     sim.PolozenieTloka = 100;
     okno = std::make_unique<frmWykres>(sim, glowne);
     okno->setSeparatorDziesietny(',');
@@ -68,10 +68,10 @@ class RozkladNaWykresieTest : public ::testing::Test {
 
   // What the theory expects of the histogram the window shows now.
   std::vector<double> Oczekiwane(const std::string& symbol) {
-    Statystyka st(sim);
+    Statystyka st(sim.Czastki());
     st.Ustaw(sim.Gaz1, symbol);
     st.getHistogram(symbol);
-    return RozkladTeoretyczny(sim, sim.Gaz1, st, symbol);
+    return RozkladTeoretyczny(sim.Czastki(), sim.PolozenieTloka, sim.Gaz1, st, symbol);
   }
 
   testing::RecordingSink komunikaty;

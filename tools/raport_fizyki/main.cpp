@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/raport_fizyki/pomiary.h"
-#include "tools/raport_fizyki/wykresy.h"
+#include "raport_fizyki/pomiary.h"
+#include "raport_fizyki/wykresy.h"
 
 namespace {
 

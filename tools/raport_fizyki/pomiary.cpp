@@ -1,4 +1,4 @@
-#include "tools/raport_fizyki/pomiary.h"
+#include "raport_fizyki/pomiary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +36,13 @@ BilansEnergii Przebieg(int numer, int kroki, const DlugosciPrzebiegow& d,
                        const std::function<void(const Symulacja&, int)>& poKroku) {
   KomunikatyNaStderr komunikaty;
   Symulacja sim(komunikaty);
-  Main(sim, nullptr);
-  sim.PrzyspieszenieTloka = kPrzyspieszenieTloka;
+  Main(sim);
+  sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(numer));
 
   BilansEnergii bilans;
   bilans.prezentacja = numer;
-  bilans.nazwa = sim.BiezacaPrezentacja ? sim.BiezacaPrezentacja->NazwaDoMenu() : std::string();
+  bilans.nazwa = sim.BiezacaPrezentacja() ? sim.BiezacaPrezentacja()->NazwaDoMenu() : std::string();
   bilans.tlokRuchomy = sim.TlokRuchomy != 0;
   const double e0 = EnergiaCalkowita(sim);
   auto zapisz = [&](int krok) {
@@ -144,7 +144,7 @@ Tlok ZmierzTlok(const DlugosciPrzebiegow& d) {
   t.energia = Przebieg(kTlokRuchomy, d.tlokKoniec, d, [&](const Symulacja& sim, int krok) {
     const double n = std::max<double>(sim.Gaz1.Ilosc(), 1);
     const double kT = EnergiaKinetycznaGazu(sim) / n;  // two degrees of freedom: ½kT each
-    const double ciezar = double(sim.MasaTloka) * sim.PrzyspieszenieTloka;
+    const double ciezar = double(sim.MasaTloka) * sim.PrzyspieszenieTloka();
     const double wysokosc = kDno - sim.PolozenieTloka;
     const double margines = MarginesKolumny(sim);
     if (krok >= d.tlokPoczatek) {

@@ -1,4 +1,4 @@
-#include "tools/raport_fizyki/wykresy.h"
+#include "raport_fizyki/wykresy.h"
 
 #include <QAreaSeries>
 #include <QChart>

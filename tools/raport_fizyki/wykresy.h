@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "tools/raport_fizyki/pomiary.h"
+#include "raport_fizyki/pomiary.h"
 
 namespace kinemol::raport {
 
