@@ -11,13 +11,6 @@ constexpr double kRozmiarPudla = 1000;
 // Every value exactly 0: what a distribution of no spread becomes.
 double WszystkoWZerze(double x) { return x > 0 ? 1 : 0; }
 
-// The interval layout of a histogram: how many entries, where the first ends, how wide the rest.
-struct Przedzialy {
-  std::size_t ile = 0;
-  double pierwszaGranica = 0;
-  double szerokosc = 0;
-};
-
 }  // namespace
 
 Dystrybuanta RozkladMaxwella2D(double sigma2) {
@@ -64,8 +57,6 @@ std::vector<double> RozkladTeoretyczny(const TabliceCzastek& czastki, float polo
     return OczekiwaneLiczebnosci(n, ile, w / 2, w, RozkladMaxwella2D(st.SredniaKwadratow() / 2));
   }
   if (symbol == "Vx" || symbol == "Vy") {
-    // The intervals spread over −R..R, R the largest magnitude counted (as the histogram takes
-    // it). The histogram's 0.00001 nudge of the edges is far below any interval width.
     // Equipartition: each direction holds half of ⟨v²⟩ of the whole gas.
     Statystyka predkosci(czastki);
     predkosci.Ustaw(gaz, "V");

@@ -74,10 +74,10 @@ struct Ekwipartycja {
 
 // Presentation 5: the piston settles where the gas's pressure carries its weight.
 struct Tlok {
-  Szereg wysokosc;             // of the piston's lower edge above the floor
-  Szereg przewidywana;         // N·kT/(M·a) plus the margin, from each step's kT
-  double margines = 0;         // the piston's limit below its edge, which the gas does not reach
-  double sredniaWysokosc = 0;  // over the settled steps
+  Szereg wysokosc;      // of the piston's lower edge above the floor
+  Szereg przewidywana;  // N·kT/(M·a) plus the margin, from each step's kT
+  double margines = 0;  // of the column, next to the piston and the floor, that no centre reaches
+  double sredniaWysokosc = 0;       // over the settled steps
   double przewidywanaWysokosc = 0;  // from the mean kT of the settled steps
   BilansEnergii energia;
 };
