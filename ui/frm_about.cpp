@@ -62,21 +62,48 @@ const UslugiSystemu& UslugiDomyslne() {
 }
 
 // Beside obok on the right, or on the left where the right has no room, kept on its screen.
-void UmiescObok(QWidget& okno, const QWidget& obok) {
+QPoint MiejsceObok(const QRect& glowne, QSize rozmiar, const QRect& dostepne) {
+  QPoint miejsce(glowne.right() + 1 + kOdstep, glowne.top());
+  if (miejsce.x() + rozmiar.width() > dostepne.right() + 1) {
+    miejsce.setX(glowne.left() - kOdstep - rozmiar.width());
+  }
+  miejsce.setX(std::clamp(miejsce.x(), dostepne.left(),
+                          std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())));
+  miejsce.setY(std::clamp(miejsce.y(), dostepne.top(),
+                          std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height())));
+  return miejsce;
+}
+
+// Below obok, then on its right, then on its left: the first of these places that lies on the
+// screen and leaves obok and every shown window of omijane uncovered; beside obok when none does.
+void UmiescOkno(QWidget& okno, const QWidget& obok, const QList<const QWidget*>& omijane) {
   const QRect glowne = obok.frameGeometry();
   const QSize rozmiar = okno.frameGeometry().size();
-  QPoint miejsce(glowne.right() + 1 + kOdstep, glowne.top());
-  if (const QScreen* ekran = obok.screen()) {
-    const QRect dostepne = ekran->availableGeometry();
-    if (miejsce.x() + rozmiar.width() > dostepne.right() + 1) {
-      miejsce.setX(glowne.left() - kOdstep - rozmiar.width());
-    }
-    miejsce.setX(std::clamp(miejsce.x(), dostepne.left(),
-                            std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())));
-    miejsce.setY(std::clamp(miejsce.y(), dostepne.top(),
-                            std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height())));
+  const QScreen* ekran = obok.screen();
+  if (ekran == nullptr) {
+    okno.move(glowne.right() + 1 + kOdstep, glowne.top());
+    return;
   }
-  okno.move(miejsce);
+  const QRect dostepne = ekran->availableGeometry();
+  QList<QRect> zajete{glowne};
+  for (const QWidget* w : omijane) {
+    if (w != nullptr && w->isVisible()) zajete.append(w->frameGeometry());
+  }
+  const QPoint miejsca[] = {
+      {glowne.left(), glowne.bottom() + 1 + kOdstep},
+      {glowne.right() + 1 + kOdstep, glowne.top()},
+      {glowne.left() - kOdstep - rozmiar.width(), glowne.top()},
+  };
+  for (const QPoint& miejsce : miejsca) {
+    const QRect prostokat(miejsce, rozmiar);
+    const bool wolne = std::none_of(zajete.begin(), zajete.end(),
+                                    [&](const QRect& z) { return z.intersects(prostokat); });
+    if (wolne && dostepne.contains(prostokat)) {
+      okno.move(miejsce);
+      return;
+    }
+  }
+  okno.move(MiejsceObok(glowne, rozmiar, dostepne));
 }
 
 QPointer<frmAbout>& OtwarteOkno() {
@@ -174,9 +201,12 @@ void frmAbout::cmdOK_Click() { accept(); }
 
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(uslugi_); }
 
-frmAbout* PokazOProgramie(QWidget* obok) { return PokazOProgramie(obok, UslugiDomyslne()); }
+frmAbout* PokazOProgramie(QWidget* obok, const QList<const QWidget*>& omijane) {
+  return PokazOProgramie(obok, UslugiDomyslne(), omijane);
+}
 
-frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi) {
+frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi,
+                          const QList<const QWidget*>& omijane) {
   QPointer<frmAbout>& okno = OtwarteOkno();
   // A window closed a moment ago may still wait for its deletion.
   if (okno && okno->isVisible()) {
@@ -186,15 +216,17 @@ frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi) {
   }
   if (okno) okno->deleteLater();
   // No owner: the About window is a window of its own and keeps the program running when the
-  // main window closes first.
+  // main window closes first. It deletes itself when closed.
   okno = new frmAbout(uslugi);
   if (obok != nullptr) {
-    UmiescObok(*okno, *obok);
+    UmiescOkno(*okno, *obok, omijane);
   } else {
     okno->move(twipyNaPiksele(2340, dpiOkna(*okno)), twipyNaPiksele(1935, dpiOkna(*okno)));
   }
   okno->show();
   return okno;
 }
+
+void UsunOknoOProgramie() { delete OtwarteOkno().data(); }
 
 }  // namespace kinemol::ui

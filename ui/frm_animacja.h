@@ -109,6 +109,9 @@ class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
   void closeEvent(QCloseEvent* e) override;    // Form_Unload
 
  private:
+  void UtworzMenu();
+  // The menu bar's width with the widest caption of every item that changes its caption.
+  int SzerokoscPaskaMenu();
   void Form_Load();
   void Form_Resize();
   void WznowStatystyki();
