@@ -61,24 +61,30 @@ const UslugiSystemu& UslugiDomyslne() {
   return uslugi;
 }
 
+// The nearest place for a window of that size that keeps it on the screen (its top left corner
+// on it, when the window is larger than the screen).
+QPoint NaEkranie(QPoint miejsce, QSize rozmiar, const QRect& dostepne) {
+  return {std::clamp(miejsce.x(), dostepne.left(),
+                     std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())),
+          std::clamp(miejsce.y(), dostepne.top(),
+                     std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height()))};
+}
+
 // Beside obok on the right, or on the left where the right has no room, kept on its screen.
 QPoint MiejsceObok(const QRect& glowne, QSize rozmiar, const QRect& dostepne) {
   QPoint miejsce(glowne.right() + 1 + kOdstep, glowne.top());
   if (miejsce.x() + rozmiar.width() > dostepne.right() + 1) {
     miejsce.setX(glowne.left() - kOdstep - rozmiar.width());
   }
-  miejsce.setX(std::clamp(miejsce.x(), dostepne.left(),
-                          std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())));
-  miejsce.setY(std::clamp(miejsce.y(), dostepne.top(),
-                          std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height())));
-  return miejsce;
+  return NaEkranie(miejsce, rozmiar, dostepne);
 }
 
 // Below obok, then on its right, then on its left: the first of these places that lies on the
 // screen and leaves obok and every shown window of omijane uncovered; beside obok when none does.
 void UmiescOkno(QWidget& okno, const QWidget& obok, const QList<const QWidget*>& omijane) {
   const QRect glowne = obok.frameGeometry();
-  const QSize rozmiar = okno.frameGeometry().size();
+  // A window not shown yet has no frame: it will get one like obok's.
+  const QSize rozmiar = okno.size() + (glowne.size() - obok.size());
   const QScreen* ekran = obok.screen();
   if (ekran == nullptr) {
     okno.move(glowne.right() + 1 + kOdstep, glowne.top());
@@ -95,11 +101,12 @@ void UmiescOkno(QWidget& okno, const QWidget& obok, const QList<const QWidget*>&
       {glowne.left() - kOdstep - rozmiar.width(), glowne.top()},
   };
   for (const QPoint& miejsce : miejsca) {
-    const QRect prostokat(miejsce, rozmiar);
+    // Moved onto the screen where it reaches beyond an edge; that may bring it over a window.
+    const QRect prostokat(NaEkranie(miejsce, rozmiar, dostepne), rozmiar);
     const bool wolne = std::none_of(zajete.begin(), zajete.end(),
                                     [&](const QRect& z) { return z.intersects(prostokat); });
-    if (wolne && dostepne.contains(prostokat)) {
-      okno.move(miejsce);
+    if (wolne) {
+      okno.move(prostokat.topLeft());
       return;
     }
   }

@@ -3,6 +3,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -88,8 +89,16 @@ void WykresSlupkowy::UstawDane(const TabelaHistogramu& tabela) {
 }
 
 void WykresSlupkowy::UstawPodzialke(const PodzialkaOsi& podzialka) {
+  // The chart hides an axis label that reaches beyond the plot area, and the labels of 0 and
+  // of the top stand half beyond its edges; the range is widened by half a label at each end,
+  // so that both show. The ticks stay on the round steps from 0.
+  const double wysokosc = chart()->plotArea().height();
+  const double polEtykiety = QFontMetricsF(osY_->labelsFont()).height() / 2 + 1;
+  const double zapas =
+      wysokosc > 4 * polEtykiety ? podzialka.gora * polEtykiety / (wysokosc - 2 * polEtykiety) : 0;
+  podzialka_ = podzialka;
   osY_->setTickInterval(podzialka.krok);
-  osY_->setRange(0, podzialka.gora);
+  osY_->setRange(-zapas, podzialka.gora + zapas);
 }
 
 QList<qreal> WykresSlupkowy::Dane() const {

@@ -36,6 +36,8 @@ class WykresSlupkowy : public QChartView {
   QList<qreal> Dane() const;
   void Przerysuj();
 
+  // The count axis's scale now shown (the axis's range reaches a little beyond it).
+  const PodzialkaOsi& Podzialka() const { return podzialka_; }
   QValueAxis* OsX() const { return osX_; }
   QValueAxis* OsY() const { return osY_; }
 
@@ -46,6 +48,7 @@ class WykresSlupkowy : public QChartView {
   QBarSet* slupki_;
   QValueAxis* osX_;
   QValueAxis* osY_;
+  PodzialkaOsi podzialka_{};
 };
 
 }  // namespace kinemol::ui
