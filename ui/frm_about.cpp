@@ -125,6 +125,14 @@ frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       uslugi_(uslugi) {
+  UtworzOkno();
+  UtworzNaglowek();
+  UtworzOpis();
+  UtworzPrzyciski();
+  Form_Load();
+}
+
+void frmAbout::UtworzOkno() {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -133,64 +141,66 @@ frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
   QFont czcionka = font();
   czcionka.setPointSize(8);
   setFont(czcionka);
+  setFixedSize(twipyNaPiksele(5730, 3555, dpiOkna(*this)));
+}
 
-  const double dpi = dpiOkna(*this);
-  auto miejsce = [dpi](int lewo, int gora, int szerokosc, int wysokosc) {
-    return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpi);
-  };
-  auto etykieta = [this](const char* nazwa, QRect geometria) {
-    auto* l = new QLabel(this);
-    l->setObjectName(nazwa);
-    l->setGeometry(geometria);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-  };
-
-  setFixedSize(twipyNaPiksele(5730, 3555, dpi));
-
+void frmAbout::UtworzNaglowek() {
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");
-  const QSize ikona = twipyNaPiksele(540, 540, dpi);
-  picIcon->setPixmap(IkonaProgramu().pixmap(ikona));
-  picIcon->setGeometry(QRect(miejsce(240, 240, 0, 0).topLeft(), picIcon->pixmap().size()));
+  picIcon->setPixmap(IkonaProgramu().pixmap(twipyNaPiksele(540, 540, dpiOkna(*this))));
+  picIcon->setGeometry(
+      QRect(miejsceWOknie(*this, 240, 240, 0, 0).topLeft(), picIcon->pixmap().size()));
 
-  lblTitle = etykieta("lblTitle", miejsce(1050, 120, 3885, 225));
+  lblTitle = Etykieta("lblTitle", miejsceWOknie(*this, 1050, 120, 3885, 225));
   UstawCzarnyTekst(lblTitle);
-  Label1 = etykieta("Label1", miejsce(1005, 465, 3990, 285));
+  Label1 = Etykieta("Label1", miejsceWOknie(*this, 1005, 465, 3990, 285));
   Label1->setText(QString::fromUtf8(kAutorzy));
-  lblVersion = etykieta("lblVersion", miejsce(1050, 780, 3885, 225));
-  lblDescription = etykieta("lblDescription", miejsce(135, 1125, 4800, 1170));
+  lblVersion = Etykieta("lblVersion", miejsceWOknie(*this, 1050, 780, 3885, 225));
+}
+
+void frmAbout::UtworzOpis() {
+  lblDescription = Etykieta("lblDescription", miejsceWOknie(*this, 135, 1125, 4800, 1170));
   UstawCzarnyTekst(lblDescription);
 
-  // Lines from x1 to x2 at y, given width; the white one is 2 pixels wide.
+  // The etched rule: a grey line from x 90 and, a pixel below it, a white one 2 pixels wide from
+  // x 105, both to x 5654.
+  const double dpi = dpiOkna(*this);
   Line1[1] = Linia(this, QColor(0x80, 0x80, 0x80));
   Line1[1]->setObjectName("Line1_1");
-  Line1[1]->setGeometry(
-      QRect(miejsce(90, 2445, 5654 - 90, 0).topLeft(), QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
+  Line1[1]->setGeometry(QRect(miejsceWOknie(*this, 90, 2445, 0, 0).topLeft(),
+                              QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
   Line1[0] = Linia(this, Qt::white);
   Line1[0]->setObjectName("Line1_0");
-  Line1[0]->setGeometry(QRect(miejsce(105, 2460, 5654 - 105, 0).topLeft(),
+  Line1[0]->setGeometry(QRect(miejsceWOknie(*this, 105, 2460, 0, 0).topLeft(),
                               QSize(twipyNaPiksele(5654 - 105, dpi), 2)));
 
-  lblDisclaimer = etykieta("lblDisclaimer", miejsce(255, 2625, 3870, 825));
+  lblDisclaimer = Etykieta("lblDisclaimer", miejsceWOknie(*this, 255, 2625, 3870, 825));
   UstawCzarnyTekst(lblDisclaimer);
+}
 
+void frmAbout::UtworzPrzyciski() {
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName("cmdOK");
-  cmdOK->setGeometry(miejsce(4245, 2625, 1260, 345));
+  cmdOK->setGeometry(miejsceWOknie(*this, 4245, 2625, 1260, 345));
   cmdOK->setDefault(true);
   cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
   cmdSysInfo->setObjectName("cmdSysInfo");
-  cmdSysInfo->setGeometry(miejsce(4260, 3075, 1245, 345));
+  cmdSysInfo->setGeometry(miejsceWOknie(*this, 4260, 3075, 1245, 345));
   cmdOK->setFocus();
 
   // Esc comes through reject(), which closes the window just as OK does.
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
 
-  Form_Load();
+QLabel* frmAbout::Etykieta(const char* nazwa, QRect geometria) {
+  auto* l = new QLabel(this);
+  l->setObjectName(nazwa);
+  l->setGeometry(geometria);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setTextFormat(Qt::PlainText);
+  return l;
 }
 
 void frmAbout::Form_Load() {

@@ -32,6 +32,14 @@ class frmAbout : public QDialog {
   QPushButton* cmdSysInfo;
 
  private:
+  void UtworzOkno();
+  // The icon, the title, the credit and the version.
+  void UtworzNaglowek();
+  // The description, the etched rule and the disclaimer under it.
+  void UtworzOpis();
+  void UtworzPrzyciski();
+  // A label for plain text, wrapped, at the top left of its place.
+  QLabel* Etykieta(const char* nazwa, QRect geometria);
   void Form_Load();
   void cmdOK_Click();
   void cmdSysInfo_Click();

@@ -102,10 +102,6 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
   StanPoczatkowy();
 }
 
-QRect frmWykres::Miejsce(int lewo, int gora, int szerokosc, int wysokosc) const {
-  return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpiOkna(*this));
-}
-
 void frmWykres::UtworzOkno() {
   const double dpi = dpiOkna(*this);
   setFixedSize(twipyNaPiksele(7350, 5850, dpi));
@@ -131,13 +127,13 @@ void frmWykres::UstawMiejscePoczatkowe() {
 
 void frmWykres::UtworzWykres() {
   mschart1_->setObjectName(QStringLiteral("MSChart1"));
-  mschart1_->setGeometry(Miejsce(60, 60, 6225, 4050));
+  mschart1_->setGeometry(miejsceWOknie(*this, 60, 60, 6225, 4050));
 
   const std::array<int, 3> lewoNaWykresie{600, 2925, 5160};
   for (int i = 0; i < 3; ++i) {
     QLabel* l = lblNaWykresie_.at(i);
     l->setObjectName(QStringLiteral("LblNaWykresie_%1").arg(i));
-    l->setGeometry(Miejsce(lewoNaWykresie.at(i), 4110, 945, 195));
+    l->setGeometry(miejsceWOknie(*this, lewoNaWykresie.at(i), 4110, 945, 195));
     l->setAlignment(Qt::AlignCenter);
   }
   // The bars span the chart's value axis from the middle of the left label under it to the
@@ -157,7 +153,7 @@ void frmWykres::UtworzEtykiety() {
   line1_->setFrameShape(QFrame::HLine);
   line1_->setFrameShadow(QFrame::Plain);
   line1_->setLineWidth(1);
-  const QRect linia = Miejsce(60, 4350, 6195 - 60, 0);
+  const QRect linia = miejsceWOknie(*this, 60, 4350, 6195 - 60, 0);
   line1_->setGeometry(linia.x(), linia.y() - 1, linia.width(), 3);
 
   struct Etykieta {
@@ -176,7 +172,7 @@ void frmWykres::UtworzEtykiety() {
   }};
   for (const Etykieta& e : etykiety) {
     e.label->setObjectName(QString::fromLatin1(e.nazwa));
-    e.label->setGeometry(Miejsce(e.lewo, e.gora, e.szerokosc, e.wysokosc));
+    e.label->setGeometry(miejsceWOknie(*this, e.lewo, e.gora, e.szerokosc, e.wysokosc));
   }
   // Every label, those under the chart included, in the colour of window backgrounds.
   QPalette paletaEtykiet = palette();
@@ -189,7 +185,7 @@ void frmWykres::UtworzEtykiety() {
 
 void frmWykres::UtworzListe() {
   list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(Miejsce(3945, 4380, 2370, 1425));
+  list1_->setGeometry(miejsceWOknie(*this, 3945, 4380, 2370, 1425));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list1_, &QListWidget::currentRowChanged, this, &frmWykres::List1_Click);
 }
@@ -197,7 +193,7 @@ void frmWykres::UtworzListe() {
 void frmWykres::UtworzText1() {
   // The box is narrow; its text is rewritten every second, so it is for reading only.
   text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(Miejsce(6345, 0, 990, 5805));
+  text1_->setGeometry(miejsceWOknie(*this, 6345, 0, 990, 5805));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -91,8 +91,6 @@ class frmWykres : public QWidget, public OknoStatystyk {
   void UtworzEtykiety();
   void UtworzListe();
   void UtworzText1();
-  // A control's place and size given in twips, in pixels.
-  QRect Miejsce(int lewo, int gora, int szerokosc, int wysokosc) const;
   void UstawMiejscePoczatkowe();
   void Zaladuj();
   void Wyladuj();
