@@ -12,6 +12,6 @@ Aplikacja::Aplikacja()
 
 Aplikacja::~Aplikacja() { UsunOknoOProgramie(); }
 
-void Aplikacja::Uruchom() { Main(symulacja_, &okno_); }
+void Aplikacja::Uruchom() { Main(symulacja_, okno_); }
 
 }  // namespace kinemol::ui

@@ -59,7 +59,7 @@ class GlowneOkno : public StanAnimacji {
 class FrmWykresTest : public ::testing::Test {
  protected:
   FrmWykresTest() {
-    sim.WielkoscNaHistogramie = "V";
+    sim.UstawWielkoscNaHistogramie("V");
     okno = std::make_unique<frmWykres>(sim, glowne);
     okno->setSeparatorDziesietny(',');
     glowne.okno = okno.get();
@@ -146,7 +146,7 @@ TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
   EXPECT_EQ(okno->List1()->item(0)->text(), "prędkości cząstek");
   EXPECT_EQ(okno->List1()->item(4)->text(), "położenia Y-owe cząstek");
   EXPECT_EQ(okno->List1()->currentRow(), 0);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 
   okno->Timer2_Timer();
   EXPECT_EQ(okno->windowTitle(), "Histogram - prędkości cząstek gazu podstawowego");
@@ -157,11 +157,11 @@ TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
 
 TEST_F(FrmWykresTest, LoadingShowsTheQuantityHeldBeforeThenSpeed) {
   Czastki({{.x = 0}, {.x = 1000}});
-  sim.WielkoscNaHistogramie = "X";
+  sim.UstawWielkoscNaHistogramie("X");
   okno->Pokaz();
   EXPECT_EQ(Wiersze().size(), 21);
   EXPECT_EQ(Wiersze().back(), "21- ...:1");
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 }
 
 TEST_F(FrmWykresTest, TextBoxCountsOneMovingParticleAmongResting) {
@@ -316,7 +316,7 @@ TEST_F(FrmWykresTest, ChoosingWhileStoppedWaitsForADoubleClick) {
   lista->scrollToItem(lista->item(3));
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(3)).center());
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "X");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "X");
   EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "X");
   EXPECT_EQ(okno->Text1Tekst(), tekst);
   EXPECT_EQ(okno->windowTitle(), tytul);
@@ -337,7 +337,7 @@ TEST_F(FrmWykresTest, TheListNamesEachQuantityBySymbol) {
   for (int i = 0; i < 5; ++i) {
     okno->List1()->setCurrentRow(i);
     EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), symbole[i]);
-    EXPECT_EQ(sim.WielkoscNaHistogramie, symbole[i]);
+    EXPECT_EQ(sim.WielkoscNaHistogramie(), symbole[i]);
   }
   okno->List1()->setCurrentRow(-1);
   EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "");
@@ -385,7 +385,7 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_FALSE(okno->CzyOtwarte());
   EXPECT_FALSE(okno->isVisible());
   EXPECT_EQ(okno->List1()->count(), 0);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "Vy");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "Vy");
 
   // Closing what is not open tells the main window nothing.
   okno->Zamknij();
@@ -398,7 +398,7 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_EQ(okno->windowTitle(), "Histogram -  gazu podstawowego");
   // The statistic lives on: its speed width of the earlier refreshes is not reset.
   EXPECT_EQ(okno->LblSzerokoscPrzedzialu()->text(), "Szer. przedziału: 0");
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 
   okno->Zamknij();
   EXPECT_EQ(glowne.zamknieto, 2);
@@ -438,7 +438,7 @@ TEST_F(FrmWykresTest, ShowingAnOpenWindowKeepsItsState) {
 // scale and the figures under the chart filled in. Set KINEMOL_WYKRES_PNG to a file name to look
 // at the window.
 TEST_F(FrmWykresTest, ShowsTheBarsAndTheScaleOfAPresentation) {
-  Main(sim, nullptr);
+  Main(sim);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(2));
   for (int i = 0; i < 20; ++i) sim.KrokSymulacji();
   okno->Pokaz();

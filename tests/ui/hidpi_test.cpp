@@ -25,7 +25,7 @@ class HiDpiTest : public ::testing::Test {
  protected:
   HiDpiTest() : sim(sink), okno(sim, &sink), statystyki(sim, okno) {
     okno.UstawOknoStatystyk(&statystyki);
-    Main(sim, &okno);
+    Main(sim, okno);
     QCoreApplication::processEvents();
   }
 
