@@ -79,8 +79,9 @@ QPoint MiejsceObok(const QRect& glowne, QSize rozmiar, const QRect& dostepne) {
   return NaEkranie(miejsce, rozmiar, dostepne);
 }
 
-// Below obok, then on its right, then on its left: the first of these places that lies on the
-// screen and leaves obok and every shown window of omijane uncovered; beside obok when none does.
+// Below obok, then on its right, then on its left, each moved onto the screen where it reaches
+// beyond an edge: the first of these places that leaves obok and every shown window of omijane
+// uncovered; beside obok when none does.
 void UmiescOkno(QWidget& okno, const QWidget& obok, const QList<const QWidget*>& omijane) {
   const QRect glowne = obok.frameGeometry();
   // A window not shown yet has no frame: it will get one like obok's.

@@ -15,25 +15,6 @@
 
 namespace {
 
-// Runs the steps one after another on the event loop, each a little while after the one before,
-// so that the timers tick and the windows draw in between.
-void Kolejno(std::vector<std::function<void()>> kroki, int odstepMs) {
-  auto* lista = new std::vector<std::function<void()>>(std::move(kroki));
-  auto* timer = new QTimer;
-  timer->setInterval(odstepMs);
-  QObject::connect(timer, &QTimer::timeout, [lista, timer] {
-    std::function<void()> krok = lista->front();
-    lista->erase(lista->begin());
-    if (lista->empty()) {
-      timer->stop();
-      timer->deleteLater();
-      delete lista;
-    }
-    krok();
-  });
-  timer->start();
-}
-
 QWidget* OknoOProgramie() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (qobject_cast<kinemol::ui::frmAbout*>(w) != nullptr && w->isVisible()) return w;
@@ -57,37 +38,43 @@ int main(int argc, char* argv[]) {
 
   kinemol::ui::Aplikacja program;
   kinemol::ui::frmAnimacja& okno = program.OknoGlowne();
-
   kinemol::ui::frmWykres& statystyki = program.OknoStatystyk();
   program.Uruchom();
 
   bool udane = true;
-  Kolejno({
-              [&] { okno.mnuStat()->trigger(); },
-              [&] {
-                Sprawdz(statystyki.isVisible(), "okno statystyk", udane);
-                okno.mnuPrezentacja(1)->trigger();
-              },
-              [&] {
-                Sprawdz(okno.IsRunning(), "prezentacja 1", udane);
-                okno.mnuPrezentacja(3)->trigger();
-              },
-              [&] { okno.mnuOKinemol()->trigger(); },
-              [&] {
-                Sprawdz(OknoOProgramie() != nullptr, "okno O Kinemol", udane);
-                okno.mnuPrezentacja(6)->trigger();
-              },
-              [&] { okno.mnuStartStop()->trigger(); },
-              [&] {
-                okno.close();  // the statistics window closes with it
-                Sprawdz(!statystyki.isVisible(), "zamknięcie statystyk", udane);
-              },
-              [] {
-                // The last window: its closing ends the program.
-                if (QWidget* o = OknoOProgramie()) o->close();
-              },
-          },
-          400);
+  // One step every 400 ms, so that the timers tick and the windows draw in between.
+  const std::vector<std::function<void()>> kroki{
+      [&] { okno.mnuStat()->trigger(); },
+      [&] {
+        Sprawdz(statystyki.isVisible(), "okno statystyk", udane);
+        okno.mnuPrezentacja(1)->trigger();
+      },
+      [&] {
+        Sprawdz(okno.IsRunning(), "prezentacja 1", udane);
+        okno.mnuPrezentacja(3)->trigger();
+      },
+      [&] { okno.mnuOKinemol()->trigger(); },
+      [&] {
+        Sprawdz(OknoOProgramie() != nullptr, "okno O Kinemol", udane);
+        okno.mnuPrezentacja(6)->trigger();
+      },
+      [&] { okno.mnuStartStop()->trigger(); },
+      [&] {
+        okno.close();  // the statistics window closes with it
+        Sprawdz(!statystyki.isVisible(), "zamknięcie statystyk", udane);
+      },
+      [] {
+        // The last window: its closing ends the program.
+        if (QWidget* o = OknoOProgramie()) o->close();
+      },
+  };
+  std::size_t nastepny = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (nastepny < kroki.size()) kroki.at(nastepny++)();
+  });
+  timer.start(400);
+
   const int wynik = app.exec();
   std::puts(wynik == 0 && udane ? "sesja zakończona" : "sesja nieudana");
   return wynik == 0 && udane ? 0 : 1;
