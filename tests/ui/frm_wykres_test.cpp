@@ -110,24 +110,44 @@ TEST_F(FrmWykresTest, IsCreatedHiddenFixedSizeWithoutMinimiseOrMaximise) {
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(okno->windowFlags() & Qt::WindowCloseButtonHint);
+}
 
-  struct Miejsce {
-    QWidget* kontrolka;
-    QRect twipy;
-  };
-  const Miejsce miejsca[] = {
-      {okno->MSChart1(), {60, 60, 6225, 4050}},
-      {okno->LblNaWykresie(2), {5160, 4110, 945, 195}},
-      {okno->LblOdchylenieStand(), {1890, 4830, 1995, 240}},
-      {okno->LblSumaKwadratow(), {75, 5430, 2565, 225}},
-      {okno->List1(), {3945, 4380, 2370, 1425}},
-      {okno->Text1(), {6345, 0, 990, 5805}},
-  };
-  for (const auto& m : miejsca) {
-    EXPECT_EQ(m.kontrolka->geometry(),
-              twipyNaPiksele(m.twipy.x(), m.twipy.y(), m.twipy.width(), m.twipy.height(), dpi))
-        << m.kontrolka->objectName().toStdString();
+// After a refresh with real figures: every control inside the window, none over another, every
+// label's text whole, and the scale labels under the chart at the ends and the middle of the
+// bars' span.
+TEST_F(FrmWykresTest, ControlsFitWholeAndApartWithTheScaleUnderTheBars) {
+  Main(sim);
+  for (int i = 0; i < 50; ++i) sim.KrokSymulacji();
+  okno->Pokaz();
+  okno->Timer2_Timer();
+
+  std::vector<QWidget*> kontrolki{okno->MSChart1(), okno->Line1(), okno->List1(), okno->Text1()};
+  for (QLabel* l : okno->findChildren<QLabel*>()) kontrolki.push_back(l);
+  ASSERT_EQ(kontrolki.size(), 4u + 10u);
+  for (std::size_t i = 0; i < kontrolki.size(); ++i) {
+    const QWidget* a = kontrolki[i];
+    EXPECT_TRUE(okno->rect().contains(a->geometry())) << a->objectName().toStdString();
+    for (std::size_t j = i + 1; j < kontrolki.size(); ++j) {
+      const QWidget* b = kontrolki[j];
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    }
   }
+  for (const QLabel* l : okno->findChildren<QLabel*>()) {
+    const QRect miejsce = l->contentsRect();
+    const QRect tekst =
+        l->fontMetrics().boundingRect(miejsce, static_cast<int>(l->alignment()), l->text());
+    EXPECT_LE(tekst.width(), miejsce.width()) << l->text().toStdString();
+    EXPECT_LE(tekst.height(), miejsce.height()) << l->text().toStdString();
+  }
+
+  const QRectF obszar = okno->MSChart1()->chart()->plotArea();
+  const double lewo = okno->MSChart1()->x() + obszar.left();
+  const double prawo = okno->MSChart1()->x() + obszar.right();
+  EXPECT_NEAR(okno->LblNaWykresie(0)->geometry().center().x(), lewo, 1.5);
+  // The designed places put the middle label 45 twips (3 pixels) right of the middle.
+  EXPECT_NEAR(okno->LblNaWykresie(1)->geometry().center().x(), (lewo + prawo) / 2, 3.5);
+  EXPECT_NEAR(okno->LblNaWykresie(2)->geometry().center().x(), prawo, 1.5);
 }
 
 TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
