@@ -45,6 +45,7 @@ TEST_F(HiDpiTest, TheScreenHasTwoDevicePixelsToALogicalOne) {
 TEST_F(HiDpiTest, TheMainWindowShowsThePictureInDevicePixels) {
   PowierzchniaRysowania& p = okno.Powierzchnia();
   EXPECT_EQ(p.Rozmiar(), okno.Obszar()->size());
+  EXPECT_EQ(p.PikseleUrzadzenia(), 2);
   EXPECT_EQ(p.Obraz().size(), okno.Obszar()->size() * 2);
 
   okno.mnuPrezentacja_Click(1);  // black points, red circles, the blue piston

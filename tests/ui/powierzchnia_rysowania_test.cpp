@@ -186,7 +186,7 @@ class PowierzchniaHiDpiTest : public PowierzchniaTest {
 TEST_F(PowierzchniaHiDpiTest, TheImageHasTheDevicePixels) {
   EXPECT_EQ(p.Rozmiar(), QSize(200, 100));
   EXPECT_EQ(p.Obraz().size(), QSize(400, 200));
-  EXPECT_EQ(p.Obraz().devicePixelRatio(), 2);
+  EXPECT_EQ(p.PikseleUrzadzenia(), 2);
   EXPECT_EQ(p.SkalaX(), 0.2);
   p.UstawRozmiar(QSize(200, 100), 0);  // no ratio given: one to one
   EXPECT_EQ(p.Obraz().size(), QSize(200, 100));
