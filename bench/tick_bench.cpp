@@ -17,7 +17,7 @@ void BM_Timer1_Timer(benchmark::State& state) {
   kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::ui::frmAnimacja okno(sim, &messages);
-  kinemol::Main(sim, &okno);
+  kinemol::ui::Main(sim, okno);
   QApplication::processEvents();
   const auto k = static_cast<int>(state.range(0));
   okno.mnuPrezentacja_Click(k);
@@ -29,11 +29,11 @@ void BM_Timer1_Timer(benchmark::State& state) {
     // so every presentation is measured in its usual regime.
     if (++ticks % 2000 == 0) {
       state.PauseTiming();
-      sim.UstawPrezentacje(*sim.BiezacaPrezentacja);
+      sim.UstawPrezentacje(*sim.BiezacaPrezentacja());
       state.ResumeTiming();
     }
   }
-  state.SetLabel(sim.BiezacaPrezentacja->NazwaDoMenu());
+  state.SetLabel(sim.BiezacaPrezentacja()->NazwaDoMenu());
 }
 BENCHMARK(BM_Timer1_Timer)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
@@ -41,11 +41,9 @@ BENCHMARK(BM_Timer1_Timer)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 class OknoZDuzymGazem {
  public:
   explicit OknoZDuzymGazem(std::int32_t n) : okno_(sim_, &messages_) {
-    kinemol::Main(sim_, &okno_);
+    kinemol::ui::Main(sim_, okno_);
     QApplication::processEvents();
-    const auto p = kinemol::bench::DuzyGaz(kolekcja_, n, 1);
-    sim_.UstawPrezentacje(*p);
-    sim_.BiezacaPrezentacja = p;
+    sim_.ZaladujPrezentacje(kinemol::bench::DuzyGaz(kolekcja_, n, 1));
     okno_.Odmaluj();
     for (int k = 0; k < kinemol::bench::kKrokiRozbiegu; ++k) okno_.Timer1_Timer();
   }

@@ -21,7 +21,7 @@ using kinemol::bench::kKrokiRozbiegu;
 class GazPoRozbiegu {
  public:
   explicit GazPoRozbiegu(const benchmark::State& state) : sim_(messages_) {
-    kinemol::Main(sim_, nullptr);
+    kinemol::Main(sim_);
     sim_.UstawPrezentacje(*kinemol::bench::DuzyGaz(kolekcja_,
                                                    static_cast<std::int32_t>(state.range(0)),
                                                    static_cast<std::int32_t>(state.range(1))));

@@ -17,6 +17,10 @@ constexpr double kZapasBoku = 1 + 1e-6;
 // beyond its reach, few enough that building the grid stays cheap.
 constexpr std::int32_t kKomorekNaCzastke = 8;
 
+// Below this many candidate pairs (searches times particles) the particles are read in place:
+// sorting them into cells would cost more than it saves.
+constexpr std::int64_t kParBezKomorek = 64 * 64;
+
 // Candidates examined together by the search.
 constexpr std::int32_t kBlok = 2;
 
@@ -38,16 +42,20 @@ std::int32_t SiatkaKolizji::Os::Indeks(float v) const {
 }
 
 void SiatkaKolizji::Zbuduj(const float* x, const float* y, std::int32_t pierwsza,
-                           std::int32_t ostatnia, float d, float d2) {
+                           std::int32_t ostatnia, std::int32_t wyszukan, float d, float d2) {
   x_ = x;
   y_ = y;
   d_ = d;
   d2_ = d2;
   // With a contact distance that is not positive (or not a number) no pair is within reach.
   const std::int32_t ilosc = d > 0 ? std::max(ostatnia - pierwsza + 1, 0) : 0;
+  pierwsza_ = pierwsza;
+  ostatnia_ = pierwsza + ilosc - 1;
+  bliskie_.resize(static_cast<std::size_t>(ilosc) + 1);  // room for the write past the last
+  wMiejscu_ = static_cast<std::int64_t>(std::max(wyszukan, 0)) * ilosc <= kParBezKomorek;
+  if (wMiejscu_) return;
   UstawOsie(x, y, pierwsza, ilosc);
   Posortuj(x, y, pierwsza, ilosc);
-  bliskie_.resize(static_cast<std::size_t>(ilosc) + 1);  // room for the write past the last
 }
 
 void SiatkaKolizji::UstawOsie(const float* x, const float* y, std::int32_t pierwsza,
@@ -118,8 +126,20 @@ SiatkaKolizji::Blok SiatkaKolizji::BlokWokol(float x, float y) const {
 }
 
 std::span<const std::int32_t> SiatkaKolizji::Bliskie(std::int32_t i, std::int32_t odJ) {
-  const float xi = x_[i];
-  const float yi = y_[i];
+  return wMiejscu_ ? BliskieWMiejscu(x_[i], y_[i], odJ) : BliskieWKomorkach(x_[i], y_[i], odJ);
+}
+
+std::span<const std::int32_t> SiatkaKolizji::BliskieWMiejscu(float xi, float yi, std::int32_t odJ) {
+  std::size_t n = 0;
+  for (std::int32_t j = std::max(odJ, pierwsza_); j <= ostatnia_; ++j) {
+    bliskie_[n] = j;
+    n += CzyWZasiegu(xi, yi, x_[j], y_[j], d_, d2_);
+  }
+  return std::span(bliskie_).first(n);
+}
+
+std::span<const std::int32_t> SiatkaKolizji::BliskieWKomorkach(float xi, float yi,
+                                                               std::int32_t odJ) {
   const Blok b = BlokWokol(xi, yi);
   std::size_t n = 0;
   for (std::int32_t w = 0; w < b.wierszy; ++w) {

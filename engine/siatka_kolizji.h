@@ -31,15 +31,19 @@ inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d
 class SiatkaKolizji {
  public:
   // Sorts the particles pierwsza..ostatnia of x and y into cells for the contact distance d
-  // (d2 = d·d). The arrays must stay in place and unchanged until the searches are done.
-  void Zbuduj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia, float d,
-              float d2);
+  // (d2 = d·d), for about `wyszukan` searches. The arrays must stay in place and unchanged until
+  // the searches are done.
+  void Zbuduj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia,
+              std::int32_t wyszukan, float d, float d2);
 
   // The particles j >= odJ of the grid within contact distance of particle i (of the same
   // arrays, in the grid or not), in ascending order. Valid until the next call.
   std::span<const std::int32_t> Bliskie(std::int32_t i, std::int32_t odJ);
 
  private:
+  std::span<const std::int32_t> BliskieWMiejscu(float xi, float yi, std::int32_t odJ);
+  std::span<const std::int32_t> BliskieWKomorkach(float xi, float yi, std::int32_t odJ);
+
   // Cells along one axis: the index of a coordinate, clamped into the grid.
   struct Os {
     double poczatek = 0;
@@ -70,6 +74,10 @@ class SiatkaKolizji {
 
   const float* x_ = nullptr;
   const float* y_ = nullptr;
+  // Few searches among few particles read them in place, as one cell that needs no sorting.
+  bool wMiejscu_ = true;
+  std::int32_t pierwsza_ = 1;
+  std::int32_t ostatnia_ = 0;
   Os osX_, osY_;
   float d_ = 0;
   float d2_ = 0;

@@ -35,8 +35,8 @@ class BezAlokacji : public ::testing::TestWithParam<int> {};
 TEST_P(BezAlokacji, AStepAfterTheFirstAllocatesNothing) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
-  sim.PrzyspieszenieTloka = 0.2f;
+  Main(sim);
+  sim.UstawPrzyspieszenieTloka(0.2f);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(GetParam()));
   sim.KrokSymulacji();  // sizes the collision search's arrays
   alokacje = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/rounding.h"
+#include "engine/dostep_testowy.h"
 #include "engine/symulacja.h"
 #include "geometry/kierunek.h"
 
@@ -38,13 +39,13 @@ inline void ZderzeniaParami(Symulacja& s, const Gaz& gazA, const Gaz& gazB) {
       if (!(dx * dx + dy * dy < d2)) continue;
       const auto ii = static_cast<std::int16_t>(i);
       const auto jj = static_cast<std::int16_t>(j);
-      if (!s.CzySieZblizaja(ii, jj)) continue;
+      if (!DostepTestowy::CzySieZblizaja(s, ii, jj)) continue;
       n.z2Punktow(x[i], y[i], x[j], y[j]);
       if (n.CzyZero()) continue;
       if (jedenGaz) {
-        s.ZderzenieJednegoGazu(ii, jj, n);
+        DostepTestowy::ZderzenieJednegoGazu(s, ii, jj, n);
       } else {
-        s.ZderzenieRoznychGazow(ii, jj, n);
+        DostepTestowy::ZderzenieRoznychGazow(s, ii, jj, n);
       }
     }
   }
