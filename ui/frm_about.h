@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/informacje_o_systemie.h"
+#include "sysinfo/informacje_o_systemie.h"
 
 class QFrame;
 class QLabel;
