@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <random>
 #include <string>
 
+#include "support/folder_tymczasowy.h"
 #include "sysinfo/informacje_o_systemie.h"
 
 namespace kinemol {
@@ -34,15 +34,10 @@ void UsunPath() {
 #endif
 }
 
-// A fresh folder under the system's temporary folder, with an executable file, a plain file
-// and a subfolder in it.
+// A fresh folder with an executable file, a plain file and a subfolder in it.
 class PlikiLokalneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device los;
-    do {
-      folder = std::filesystem::temp_directory_path() / ("kinemol_pliki_" + std::to_string(los()));
-    } while (!std::filesystem::create_directory(folder));
     Utworz(folder / "narzedzie", 0755);
     Utworz(folder / "zwykly", 0644);
     std::filesystem::create_directory(folder / "katalog");
@@ -52,7 +47,6 @@ class PlikiLokalneTest : public ::testing::Test {
   void TearDown() override {
     UstawPath(staryPath);
     if (!staryKatalog.empty()) std::filesystem::current_path(staryKatalog);
-    std::filesystem::remove_all(folder);
   }
   // Permission bits as chmod takes them; on Windows they only set or clear read-only.
   static void Utworz(const std::filesystem::path& p, unsigned prawa) {
@@ -60,7 +54,8 @@ class PlikiLokalneTest : public ::testing::Test {
     std::filesystem::permissions(p, static_cast<std::filesystem::perms>(prawa));
   }
 
-  std::filesystem::path folder;
+  testing::FolderTymczasowy tymczasowy;
+  const std::filesystem::path& folder = tymczasowy.sciezka();
   std::string staryPath;
   std::filesystem::path staryKatalog;
   PlikiLokalne pliki;
@@ -95,7 +90,7 @@ TEST_F(PlikiLokalneTest, FindsOnlyExecutableFilesInAbsoluteFolders) {
 TEST_F(PlikiLokalneTest, RelativeFoldersOfPathAreNotSearched) {
   staryKatalog = std::filesystem::current_path();
   std::filesystem::current_path(folder);
-  for (const std::string path :
+  for (const std::string& path :
        std::initializer_list<std::string>{".", "", std::string(1, kSeparatorPath), "./"}) {
     UstawPath(path);
     EXPECT_EQ(pliki.ZnajdzProgram("narzedzie"), "") << "PATH=" << path;
