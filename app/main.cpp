@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "common/version.h"
 #include "engine/symulacja.h"
 #include "ui/frm_about.h"
 #include "ui/frm_animacja.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
   // QApplication adopts the user's C locale; numbers are formatted by the program itself.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setWindowIcon(kinemol::ui::IkonaProgramu());
+  // Desktops that match windows by their application id (Wayland) find the menu entry by it.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kinemol::kApplicationId));
 
   kinemol::ui::QtMessageSink messages;
   kinemol::Symulacja simulation(messages);
@@ -22,6 +25,6 @@ int main(int argc, char* argv[]) {
   window.UstawOknoStatystyk(&statistics);
   window.UstawOknoOProgramie([&window] { kinemol::ui::PokazOProgramie(&window); });
 
-  kinemol::Main(simulation, &window);
+  kinemol::ui::Main(simulation, window);
   return app.exec();
 }

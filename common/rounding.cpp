@@ -9,7 +9,7 @@ namespace kinemol::detail {
 void throwOverflow(const char* what, double value) {
   std::ostringstream text;
   text.precision(17);
-  text << "Overflow in " << what << ": " << value << " does not fit the target type";
+  text << "przepełnienie (" << what << "): " << value << " nie mieści się w typie docelowym";
   throw OverflowError(text.str());
 }
 

@@ -26,7 +26,7 @@ T roundToWhole(double x) {
   const double r = detail::nearestHalfEven(x);
   if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
         r <= static_cast<double>(std::numeric_limits<T>::max()))) {
-    detail::throwOverflow("rounding to a whole number", x);
+    detail::throwOverflow("zaokrąglenie do liczby całkowitej", x);
   }
   return static_cast<T>(r);
 }
@@ -38,7 +38,7 @@ inline std::int32_t roundToInt32(double x) { return roundToWhole<std::int32_t>(x
 template <std::signed_integral T>
 T toChecked(std::int64_t value) {
   if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
-    detail::throwOverflow("integer conversion", static_cast<double>(value));
+    detail::throwOverflow("zamiana liczby całkowitej", static_cast<double>(value));
   }
   return static_cast<T>(value);
 }
@@ -51,7 +51,7 @@ inline std::int32_t toInt32(std::int64_t value) { return toChecked<std::int32_t>
 // or infinite.
 inline float toSingle(double x) {
   constexpr double kMax = std::numeric_limits<float>::max();
-  if (!(x >= -kMax && x <= kMax)) detail::throwOverflow("single-precision result", x);
+  if (!(x >= -kMax && x <= kMax)) detail::throwOverflow("wynik pojedynczej precyzji", x);
   return static_cast<float>(x);
 }
 

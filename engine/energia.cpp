@@ -28,7 +28,7 @@ double EnergiaCalkowita(const Symulacja& s) {
   if (s.TlokRuchomy != 0) {
     const double m = s.MasaTloka;
     const double v = s.PredkoscTloka;
-    e += 0.5 * m * v * v + m * s.PrzyspieszenieTloka * (kDno - s.PolozenieTloka);
+    e += 0.5 * m * v * v + m * s.PrzyspieszenieTloka() * (kDno - s.PolozenieTloka);
   }
   return e;
 }

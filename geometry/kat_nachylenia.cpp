@@ -10,7 +10,7 @@ namespace kinemol::detail {
 
 namespace {
 [[noreturn]] void brakKata(const char* kto) {
-  throw UndefinedResultError(std::string(kto) + ": the angle of (0, 0) is undefined");
+  throw UndefinedResultError(std::string(kto) + ": kąt wektora (0, 0) jest nieokreślony");
 }
 }  // namespace
 

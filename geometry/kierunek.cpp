@@ -46,7 +46,7 @@ void Kierunek::zProstej(const Prosta& vProsta) {
 
 void Kierunek::zTabeliWekt(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Kierunek.zTabeliWekt: the table needs 2 numbers, it has " +
+    throw std::invalid_argument("Kierunek.zTabeliWekt: tabela musi mieć 2 liczby, ma " +
                                 std::to_string(vTabela.size()));
   }
   zSkladowych(toSingle(vTabela[0]), toSingle(vTabela[1]));
@@ -88,7 +88,7 @@ float Kierunek::st() const { return toSingle(static_cast<double>(rad()) * 180.0 
 
 float Kierunek::WspKier() const {
   if (mX_ == 0) {
-    throw UndefinedResultError("Kierunek.WspKier: the slope of a vertical direction is undefined");
+    throw UndefinedResultError("Kierunek.WspKier: nachylenie kierunku pionowego jest nieokreślone");
   }
   return toSingle(static_cast<double>(mY_) / mX_);
 }

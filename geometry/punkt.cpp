@@ -33,7 +33,7 @@ std::array<float, 2> Punkt::doTabeli() const { return {x_, y_}; }
 
 void Punkt::zTabeli(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Punkt.zTabeli: the table needs 2 numbers, it has " +
+    throw std::invalid_argument("Punkt.zTabeli: tabela musi mieć 2 liczby, ma " +
                                 std::to_string(vTabela.size()));
   }
   const float x = toSingle(vTabela[0]);

@@ -88,7 +88,7 @@ std::array<float, 2> Wektor::doTabeli() const { return {x_, y_}; }
 
 void Wektor::zTabeliMe(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Wektor.zTabeliMe: the table needs 2 numbers, it has " +
+    throw std::invalid_argument("Wektor.zTabeliMe: tabela musi mieć 2 liczby, ma " +
                                 std::to_string(vTabela.size()));
   }
   *this = zeSkladowych(vTabela[0], vTabela[1]);

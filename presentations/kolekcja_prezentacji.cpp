@@ -19,7 +19,7 @@ KolekcjaPrezentacji::Element KolekcjaPrezentacji::Add(
     std::int32_t KolorG2, std::uint8_t vTypRozproszen, const std::string& NazwaDoMenu,
     const std::string& Opis, const std::string& sKey) {
   if (!sKey.empty() && std::find(keys_.begin(), keys_.end(), sKey) != keys_.end()) {
-    throw DuplicateKeyError("Presentation key already in the collection: " + sKey);
+    throw DuplicateKeyError("klucz prezentacji jest już w kolekcji: " + sKey);
   }
   auto r = std::make_shared<UstawieniaPrezentacji>();
   // The declaration order of the record: TlokMasa comes after both counts and both masses,
@@ -63,15 +63,15 @@ KolekcjaPrezentacji::Element KolekcjaPrezentacji::Add(
 
 std::size_t KolekcjaPrezentacji::indexOf(std::int32_t position) const {
   if (position < 1 || position > Count()) {
-    throw MissingItemError("No presentation at position " + std::to_string(position) +
-                           " (the collection holds " + std::to_string(Count()) + ")");
+    throw MissingItemError("brak prezentacji na pozycji " + std::to_string(position) +
+                           " (kolekcja liczy " + std::to_string(Count()) + ")");
   }
   return static_cast<std::size_t>(position - 1);
 }
 
 std::size_t KolekcjaPrezentacji::indexOf(const std::string& key) const {
   const auto it = key.empty() ? keys_.end() : std::find(keys_.begin(), keys_.end(), key);
-  if (it == keys_.end()) throw MissingItemError("No presentation under the key \"" + key + "\"");
+  if (it == keys_.end()) throw MissingItemError("brak prezentacji o kluczu \"" + key + "\"");
   return static_cast<std::size_t>(it - keys_.begin());
 }
 

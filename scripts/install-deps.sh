@@ -6,10 +6,20 @@
 set -euo pipefail
 
 packages=(
+  # the build
   cmake ninja-build g++
+  # Qt: Charts needs the OpenGL headers named, as recommends are not installed; the SVG module
+  # draws the program's icon (see CMakeLists.txt)
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
-  libgtest-dev googletest libbenchmark-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  # tests (GoogleTest and GoogleMock) and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts with every Polish letter, for the windows' texts in the tests and on screen
+  fonts-dejavu-core
+  # looking at the program without a display: Xvfb (xvfb-run needs xauth), key presses to open
+  # a menu or a window (xdotool) and the screenshot (ImageMagick's import)
+  xvfb xauth xdotool imagemagick
+  # icon rendering, the desktop entry's and metadata's validators, the Debian package
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = windows ]; then
   # Without its preloader Wine now and then fails to start a program ("failed to map the shared

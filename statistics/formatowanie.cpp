@@ -30,10 +30,10 @@ double PotegaDziesieci(double wykladnik) {
 
 double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   if (!std::isfinite(x)) {
-    throw std::invalid_argument("ObetnijDoCyfrZnaczacych: the number is not finite");
+    throw std::invalid_argument("ObetnijDoCyfrZnaczacych: liczba nie jest skończona");
   }
   if (n < 1) {
-    throw std::invalid_argument("ObetnijDoCyfrZnaczacych: fewer than one significant digit");
+    throw std::invalid_argument("ObetnijDoCyfrZnaczacych: mniej niż jedna cyfra znacząca");
   }
   if (x == 0) return 0;
   const double ax = std::fabs(x);
@@ -46,12 +46,12 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   // More digits asked for than a double holds (p underflows): nothing to cut.
   if (!(p > 0) || !std::isfinite(q)) return x;
   const double r = p * std::floor(q);
-  if (!std::isfinite(r)) throw OverflowError("ObetnijDoCyfrZnaczacych: the result overflows");
+  if (!std::isfinite(r)) throw OverflowError("ObetnijDoCyfrZnaczacych: przepełnienie wyniku");
   return r;
 }
 
 std::string TekstLiczby(double x, char separator) {
-  if (!std::isfinite(x)) throw std::invalid_argument("TekstLiczby: the number is not finite");
+  if (!std::isfinite(x)) throw std::invalid_argument("TekstLiczby: liczba nie jest skończona");
   if (x == 0) return "0";
 
   // 15 significant digits, correctly rounded and independent of the C locale.

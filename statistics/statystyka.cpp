@@ -27,14 +27,14 @@ constexpr std::int16_t kPrzedzialowPolozenia = 20;
 constexpr double kRozmiarPudla = 1000;
 
 // Throws unless particles first to first + count - 1 all lie inside the array.
-void SprawdzZakres(const std::vector<float>& tablica, std::int64_t first, std::int64_t count,
+void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64_t count,
                    const char* operacja) {
   if (count <= 0) return;
   const std::int64_t last = first + count - 1;
   if (first < 0 || last >= static_cast<std::int64_t>(tablica.size())) {
-    throw std::out_of_range(std::string(operacja) + ": particles " + std::to_string(first) +
-                            " to " + std::to_string(last) + " lie outside the particle arrays (" +
-                            std::to_string(tablica.size()) + " entries)");
+    throw std::out_of_range(std::string(operacja) + ": cząstki od " + std::to_string(first) +
+                            " do " + std::to_string(last) + " leżą poza tablicami cząstek (" +
+                            std::to_string(tablica.size()) + " elementów)");
   }
 }
 
@@ -49,11 +49,11 @@ void Dodaj(TabelaHistogramu& tabela, std::size_t k) { tabela[k] = tabela[k].valu
 
 }  // namespace
 
-Statystyka::Statystyka(const Symulacja& symulacja) : symulacja_(&symulacja) {}
+Statystyka::Statystyka(const TabliceCzastek& czastki) : czastki_(czastki) {}
 
-float Statystyka::SredniaKwadratow() const {
+double Statystyka::SredniaKwadratow() const {
   if (liczbaCzastek_ <= 0) return 0;
-  return toSingle(static_cast<double>(sumaKwadratow_) / liczbaCzastek_);
+  return static_cast<double>(sumaKwadratow_) / liczbaCzastek_;
 }
 
 void Statystyka::PrzeliczWartosci() {
@@ -67,7 +67,7 @@ void Statystyka::PrzeliczWartosci() {
 std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   // Worked out on a copy, so that a failure leaves the previous figures as they were.
   Statystyka s(*this);
-  const Symulacja& sym = *symulacja_;
+  const TabliceCzastek& czastki = czastki_;
   const Wielkosc w = Rozpoznaj(vWielkosc);
 
   s.liczbaPrzedzialow_ = kPrzedzialowPredkosci;
@@ -75,39 +75,43 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   s.iKonc_ = vGaz.NumKonc();
   s.suma_ = 0;
   s.sumaKwadratow_ = 0;
-  // A range that ends before it starts holds no particles; count it as 0, not negative.
+  // The particles the engine moves: a range that ends before it starts, or the one-gas
+  // placeholder 0..0 (particle 0 does not exist), holds none. A range reaching past the arrays
+  // is still an error below.
+  const ZakresGazu zakres = czastki.Zakres(vGaz);
+  const bool pusty = zakres.pierwsza > zakres.ostatnia;
   const std::int64_t ilosc = static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1;
-  s.liczbaCzastek_ = ilosc > 0 ? toInt16(ilosc) : 0;
+  s.liczbaCzastek_ = pusty || ilosc <= 0 ? 0 : toInt16(ilosc);
   const std::int16_t n = s.liczbaCzastek_;
   const std::int16_t p0 = s.iPocz_;
 
-  const std::vector<float>* tablica = nullptr;
+  const TablicaCzastek* tablica = nullptr;
   switch (w) {
     case Wielkosc::V:
     case Wielkosc::V2:
-      SprawdzZakres(sym.PredkoscX, p0, n, "Statystyka::Ustaw");
-      SprawdzZakres(sym.PredkoscY, p0, n, "Statystyka::Ustaw");
+      SprawdzZakres(*czastki.PredkoscX, p0, n, "Statystyka::Ustaw");
+      SprawdzZakres(*czastki.PredkoscY, p0, n, "Statystyka::Ustaw");
       break;
     case Wielkosc::Vx:
-      tablica = &sym.PredkoscX;
+      tablica = czastki.PredkoscX;
       break;
     case Wielkosc::Vy:
-      tablica = &sym.PredkoscY;
+      tablica = czastki.PredkoscY;
       break;
     case Wielkosc::X:
-      tablica = &sym.PolozenieX;
+      tablica = czastki.PolozenieX;
       break;
     case Wielkosc::Y:
-      tablica = &sym.PolozenieY;
+      tablica = czastki.PolozenieY;
       break;
     case Wielkosc::Inna:
       break;
   }
   if (tablica != nullptr) SprawdzZakres(*tablica, p0, n, "Statystyka::Ustaw");
 
-  auto kwadratPredkosci = [&sym](std::size_t i) {
-    const double vx = sym.PredkoscX[i];
-    const double vy = sym.PredkoscY[i];
+  auto kwadratPredkosci = [&czastki](std::size_t i) {
+    const double vx = (*czastki.PredkoscX)[i];
+    const double vy = (*czastki.PredkoscY)[i];
     return vx * vx + vy * vy;
   };
   auto wartosc = [&](std::size_t i) -> float {
@@ -125,7 +129,7 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   if (w != Wielkosc::Inna) {
     // An empty gas has no first particle to start the extremes from: they are 0.
     s.maksimum_ = s.minimum_ = n > 0 ? wartosc(static_cast<std::size_t>(p0)) : 0.0f;
-    for (std::int16_t k = 1; k <= n; ++k) {
+    for (std::int32_t k = 1; k <= n; ++k) {  // wider than n: k reaches n + 1 = 32768
       const auto i = static_cast<std::size_t>(p0 + k - 1);
       s.wartosc_ = wartosc(i);
       if (w == Wielkosc::V) s.tabelaWartosci_[static_cast<std::size_t>(k)] = s.wartosc_;
@@ -174,7 +178,7 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
 }
 
 TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
-  const Symulacja& sym = *symulacja_;
+  const TabliceCzastek& czastki = czastki_;
   const Wielkosc w = Rozpoznaj(vTypWielkosci);
   const bool polozenie = w == Wielkosc::X || w == Wielkosc::Y;
   const bool liczy = polozenie || w == Wielkosc::V || w == Wielkosc::Vx || w == Wielkosc::Vy;
@@ -182,7 +186,7 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
   const std::int16_t liczba = polozenie ? kPrzedzialowPolozenia : liczbaPrzedzialow_;
   if (liczba < 0 || (liczy && liczba < 1)) {
     throw std::invalid_argument("Statystyka::getHistogram: " + std::to_string(liczba) +
-                                " intervals leave no room for a histogram");
+                                " przedziałów nie wystarcza na histogram");
   }
   // Positions have an interval centred on each end of the box: one entry more than intervals.
   TabelaHistogramu tabela(static_cast<std::size_t>(polozenie ? liczba + 1 : liczba));
@@ -194,11 +198,11 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
   switch (w) {
     case Wielkosc::V: {
       if (tabelaWartosci_.size() < static_cast<std::size_t>(n) + 1) {
-        throw std::logic_error("Statystyka::getHistogram: no speeds of " + std::to_string(n) +
-                               " particles stored; call Ustaw with \"V\" first");
+        throw std::logic_error("Statystyka::getHistogram: brak zapisanych prędkości " +
+                               std::to_string(n) + " cząstek; najpierw Ustaw z \"V\"");
       }
       szer = 1;
-      for (std::int16_t k = 1; k <= n; ++k) {
+      for (std::int32_t k = 1; k <= n; ++k) {  // wider than n, which may be 32767
         const double v = tabelaWartosci_[static_cast<std::size_t>(k)];
         Dodaj(tabela, Przedzial(v / szer, liczba - 1));
       }
@@ -206,7 +210,7 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
     }
     case Wielkosc::Vx:
     case Wielkosc::Vy: {
-      const std::vector<float>& v = w == Wielkosc::Vx ? sym.PredkoscX : sym.PredkoscY;
+      const TablicaCzastek& v = w == Wielkosc::Vx ? *czastki.PredkoscX : *czastki.PredkoscY;
       SprawdzZakres(v, p0, n, "Statystyka::getHistogram");
       maksModul =
           std::fabs(minimum_) < std::fabs(maksimum_) ? std::fabs(maksimum_) : std::fabs(minimum_);
@@ -225,7 +229,7 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
     }
     case Wielkosc::X:
     case Wielkosc::Y: {
-      const std::vector<float>& a = w == Wielkosc::X ? sym.PolozenieX : sym.PolozenieY;
+      const TablicaCzastek& a = w == Wielkosc::X ? *czastki.PolozenieX : *czastki.PolozenieY;
       SprawdzZakres(a, p0, n, "Statystyka::getHistogram");
       szer = static_cast<float>(kRozmiarPudla / liczba);
       for (std::int64_t i = p0; i < p0 + n; ++i) {

@@ -89,9 +89,33 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* paren
   Form_Load();
 }
 
-frmAnimacja::~frmAnimacja() { timer1_.stop(); }
+frmAnimacja::~frmAnimacja() {
+  timer1_.stop();
+  sim_.ObserwujTytul(nullptr);
+}
 
-void frmAnimacja::Form_Load() { sim_.PrzyspieszenieTloka = kPrzyspieszenieTloka; }
+void frmAnimacja::Form_Load() {
+  sim_.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
+  sim_.ObserwujTytul([this](const std::string& tytul) { PoUstawieniu(tytul); });
+}
+
+void frmAnimacja::PoUstawieniu(const std::string& tytul) {
+  UstawTytul(tytul);
+  ZerujStarePolozenia();
+  rysowanie_.NarysowanePolozenieTloka = sim_.PolozenieTloka;
+}
+
+void frmAnimacja::ZerujStarePolozenia() {
+  rysowanie_.StarePolozenieX.assign(sim_.PolozenieX.size(), 0.0f);
+  rysowanie_.StarePolozenieY.assign(sim_.PolozenieY.size(), 0.0f);
+}
+
+void frmAnimacja::DopasujRysowanie() {
+  const std::size_t n = sim_.PolozenieX.size();
+  if (rysowanie_.StarePolozenieX.size() != n || rysowanie_.StarePolozenieY.size() != n) {
+    ZerujStarePolozenia();
+  }
+}
 
 void frmAnimacja::Utworz() {
   // The collection holds the six built-in presentations after start-up; an entry without an
@@ -163,15 +187,9 @@ void frmAnimacja::OdswiezStanAnimacji() {
 }
 
 void frmAnimacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
-  gaz.setCzyWyswietl(widoczny);
+  sim_.UstawWidocznoscGazu(gaz, widoczny);
   if (gaz.NumPocz() != 1) return;  // only the base gas has a menu item
-  if (widoczny) {
-    sim_.Gaz1Widoczny = true;
-    mnuUkrywanie_->setText(Tekst(kUkryjPoWyborze));
-  } else {
-    mnuUkrywanie_->setText(Tekst(kWyswietl));
-    sim_.Gaz1Widoczny = false;
-  }
+  mnuUkrywanie_->setText(Tekst(widoczny ? kUkryjPoWyborze : kWyswietl));
 }
 
 void frmAnimacja::ZamknietoStatystyki() {
@@ -190,11 +208,9 @@ void frmAnimacja::mnuStartStop_Click() {
 
 void frmAnimacja::mnuPrezentacja_Click(int k) {
   Wykonaj([this, k] {
-    auto wybrana = sim_.Prezentacje.Item(k);
     // The set-up checks the record before it changes anything; on an error the loaded
     // presentation stays the one that is running.
-    sim_.UstawPrezentacje(*wybrana);
-    sim_.BiezacaPrezentacja = wybrana;
+    sim_.ZaladujPrezentacje(sim_.Prezentacje.Item(k));
     mnuUkrywanie_->setText(Tekst(kUkryjPoWyborze));
     mnuStartStop_->setText(Tekst(kStop));
     OdswiezStanAnimacji();
@@ -220,9 +236,9 @@ void frmAnimacja::mnuStat_Click() {
 
 void frmAnimacja::mnuRestart_Click() {
   Wykonaj([this] {
-    if (!sim_.BiezacaPrezentacja) return;
-    const bool bylWidoczny = sim_.Gaz1Widoczny;
-    sim_.UstawPrezentacje(*sim_.BiezacaPrezentacja);
+    if (!sim_.BiezacaPrezentacja()) return;
+    const bool bylWidoczny = sim_.Gaz1Widoczny();
+    sim_.UstawPrezentacje(*sim_.BiezacaPrezentacja());
     mnuStartStop_->setText(Tekst(kStop));
     UstawWidocznoscGazu(sim_.Gaz1, bylWidoczny);
     mnuUkrywanie_->setText(Tekst(bylWidoczny ? kUkryj : kWyswietl));
@@ -260,8 +276,8 @@ void frmAnimacja::closeEvent(QCloseEvent* e) {
 void frmAnimacja::Timer1_Timer() {
   try {
     sim_.KrokSymulacji();
-    if (sim_.Gaz1Widoczny) WyswietlCzastki(sim_.Gaz1);
-    if (sim_.LiczbaGazow > 1 && sim_.Gaz2Widoczny) WyswietlCzastki(sim_.Gaz2);
+    if (sim_.Gaz1Widoczny()) WyswietlCzastki(sim_.Gaz1);
+    if (sim_.LiczbaGazow > 1 && sim_.Gaz2Widoczny()) WyswietlCzastki(sim_.Gaz2);
     WyswietlTlok();
   } catch (const std::exception& e) {
     // A step that cannot go on (a value beyond its range) stops the animation where it is.
@@ -274,8 +290,7 @@ void frmAnimacja::Timer1_Timer() {
 void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
   const std::int32_t c = vGaz.Kolor();
   const std::int32_t tlo = powierzchnia_.KolorTla();
-  sim_.PromienZaokraglony = roundToInt16(vGaz.R());
-  const std::int16_t rr = sim_.PromienZaokraglony;
+  const std::int16_t rr = roundToInt16(vGaz.R());
   // The cut line lies 4 units below the piston's lower edge.
   const std::int32_t l = roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka);
 
@@ -285,10 +300,10 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
 
   auto& x = sim_.PolozenieX;
   auto& y = sim_.PolozenieY;
-  auto& sx = sim_.StarePolozenieX;
-  auto& sy = sim_.StarePolozenieY;
+  DopasujRysowanie();
+  auto& sx = rysowanie_.StarePolozenieX;
+  auto& sy = rysowanie_.StarePolozenieY;
   for (std::int32_t i = pierwsza; i <= ostatnia; ++i) {
-    sim_.LicznikRysowania = static_cast<std::int16_t>(i);
     if (rr == 1) {
       if (sy[i] > l) powierzchnia_.Punkt(sx[i], sy[i], tlo);
       if (y[i] > l) powierzchnia_.Punkt(x[i], y[i], c);
@@ -303,11 +318,11 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
 
 void frmAnimacja::WyswietlTlok() {
   const std::int16_t p = roundToInt16(sim_.PolozenieTloka);
-  if (p != sim_.NarysowanePolozenieTloka) {
-    const double n = sim_.NarysowanePolozenieTloka;
+  if (p != rysowanie_.NarysowanePolozenieTloka) {
+    const double n = rysowanie_.NarysowanePolozenieTloka;
     powierzchnia_.Prostokat(0, n - sim_.GruboscTloka - sim_.MarginesKroku, 1000, n,
                             powierzchnia_.KolorTla());
-    sim_.NarysowanePolozenieTloka = p;
+    rysowanie_.NarysowanePolozenieTloka = p;
   }
   powierzchnia_.Prostokat(0, p, 1000, static_cast<double>(p) - sim_.GruboscTloka, kKolorTloka);
 }
@@ -361,5 +376,12 @@ void frmAnimacja::Wykonaj(const std::function<void()>& polecenie) {
 }
 
 void frmAnimacja::Pokaz_Komunikat(const std::string& tekst) { komunikaty_->show(tekst); }
+
+void Main(Symulacja& s, frmAnimacja& okno) {
+  UstawStartowe(s);
+  okno.Utworz();
+  ZaladujPrezentacjeStartowa(s);
+  okno.Pokaz();
+}
 
 }  // namespace kinemol::ui

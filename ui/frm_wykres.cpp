@@ -72,7 +72,7 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       s_(s),
       glowne_(glowne),
-      statystyka_(s),
+      statystyka_(s.Czastki()),
       separator_(SeparatorSystemu()),
       mschart1_(new WykresSlupkowy(this)),
       lblNaWykresie_{new QLabel(this), new QLabel(this), new QLabel(this)},
@@ -268,7 +268,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
 
 void frmWykres::Odswiez() {
   try {
-    Aktualizacja(s_.Gaz1, s_.WielkoscNaHistogramie);
+    Aktualizacja(s_.Gaz1, s_.WielkoscNaHistogramie());
   } catch (const std::exception&) {
     // A statistic that cannot be computed or written (a figure beyond the integer range, a gas
     // outside the particle arrays): the window keeps its last refresh, the next tick tries again.
@@ -306,7 +306,9 @@ void frmWykres::Wyladuj() {
   glowne_.ZamknietoStatystyki();
 }
 
-void frmWykres::List1_Click() { s_.WielkoscNaHistogramie = PobierzZListyWielkoscNaHistogramie(); }
+void frmWykres::List1_Click() {
+  s_.UstawWielkoscNaHistogramie(PobierzZListyWielkoscNaHistogramie());
+}
 
 void frmWykres::Timer2_Timer() {
   if (isVisible()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/rounding.h"
+#include "statistics/formatowanie.h"
 #include "uklad_testowy.h"
 
 namespace kinemol {
@@ -171,7 +172,8 @@ TEST_F(StatystykaTest, EmptyGasAndEqualValuesGiveZeroNotNaN) {
       stat.Ustaw(sim.Gaz1, symbol);
       EXPECT_EQ(stat.LiczbaCzastek(), 0);
       for (const float f : {stat.Suma(), stat.Srednia(), stat.Minimum(), stat.Maksimum(),
-                            stat.SumaKwadratow(), stat.OdchylenieStand(), stat.SredniaKwadratow(),
+                            stat.SumaKwadratow(), stat.OdchylenieStand(),
+                            static_cast<float>(stat.SredniaKwadratow()),
                             stat.MinimumDostepne(), stat.NajdalszyPrzedzialNaWykresie()}) {
         EXPECT_FALSE(std::isnan(f));
       }
@@ -180,6 +182,47 @@ TEST_F(StatystykaTest, EmptyGasAndEqualValuesGiveZeroNotNaN) {
       for (const auto& e : stat.getHistogram(symbol)) EXPECT_FALSE(e.has_value());
     }
   }
+}
+
+TEST_F(StatystykaTest, OneGasPlaceholderHoldsNoParticle) {
+  Wczytaj({{3, 4, 100, 200}, {1, 0}});
+  sim.Gaz2.Ustaw(0, 0, 0, 0, 0, false);  // what the set-up makes of gas 2 with one gas
+  for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y"}) {
+    SCOPED_TRACE(symbol);
+    stat.Ustaw(sim.Gaz2, symbol);
+    EXPECT_EQ(stat.LiczbaCzastek(), 0);  // element 0 of the arrays is no particle
+    EXPECT_EQ(stat.Suma(), 0.0f);
+    for (const auto& e : stat.getHistogram(symbol)) EXPECT_FALSE(e.has_value());
+  }
+}
+
+// The largest gas that 16-bit particle numbers allow: every quantity counts each particle once
+// and reads nothing beyond the arrays.
+TEST_F(StatystykaTest, LargestGasCountsEveryParticleOnce) {
+  constexpr int kN = 32767;
+  std::vector<Czastka> czastki(kN);
+  for (int i = 0; i < kN; ++i) {
+    czastki[i] = {float(i % 7) - 3, float(i % 5), float(i % 1000), float(999 - i % 1000)};
+  }
+  Wczytaj(czastki);
+  for (const char* symbol : {"V", "Vx", "Vy", "X", "Y"}) {
+    SCOPED_TRACE(symbol);
+    const TabelaHistogramu h = Odswiez(symbol);
+    EXPECT_EQ(stat.LiczbaCzastek(), kN);
+    std::int64_t counted = 0;
+    for (const auto& e : h) counted += e.value_or(0);
+    EXPECT_EQ(counted, kN);
+  }
+  stat.Ustaw(sim.Gaz1, "V2");
+  EXPECT_EQ(stat.LiczbaCzastek(), kN);
+}
+
+// The window cuts the mean of the squares from the double quotient, not from a single-precision
+// copy of it, which would lose the last digit here.
+TEST_F(StatystykaTest, MeanOfSquaresKeepsItsDigits) {
+  Wczytaj({{0.033f, 0}, {0, 0}, {0, 0}});
+  stat.Ustaw(sim.Gaz1, "V");
+  EXPECT_EQ(TekstLiczby(ObetnijDoCyfrZnaczacych(stat.SredniaKwadratow(), 3), ','), "0,000363");
 }
 
 TEST_F(StatystykaTest, GasNotStartingAtParticleOneCountsItsOwnParticles) {
@@ -200,9 +243,9 @@ TEST_F(StatystykaTest, GasNotStartingAtParticleOneCountsItsOwnParticles) {
 TEST(StatystykaPrawa, FiguresOfARealGasAreConsistent) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
+  Main(sim);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(3));
-  Statystyka stat(sim);
+  Statystyka stat(sim.Czastki());
   for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y"}) {
     SCOPED_TRACE(symbol);
     stat.Ustaw(sim.Gaz1, symbol);

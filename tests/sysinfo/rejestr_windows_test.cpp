@@ -97,6 +97,7 @@ struct ZapisanaWartosc {
   std::string keyVal;  // KeyVal afterwards; it holds "poprzednia" before the call
 };
 
+// How a row shows in failure messages.
 void PrintTo(const ZapisanaWartosc& w, std::ostream* os) { *os << w.nazwa; }
 
 std::string Liczba(std::uint32_t n) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -124,7 +125,10 @@ TEST_P(FrmAboutKeyTest, KeyClosesTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FrmAboutKeyTest,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const auto& info) {
+                           return QKeySequence(info.param).toString().toStdString();
+                         });
 
 TEST_F(FrmAboutTest, OpensNonModalWhileATimerKeepsFiring) {
   QWidget glowne;

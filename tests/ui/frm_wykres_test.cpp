@@ -51,7 +51,7 @@ class GlowneOkno : public StanAnimacji {
 class FrmWykresTest : public ::testing::Test {
  protected:
   FrmWykresTest() {
-    sim.WielkoscNaHistogramie = "V";
+    sim.UstawWielkoscNaHistogramie("V");
     okno = std::make_unique<frmWykres>(sim, glowne);
     okno->setSeparatorDziesietny(',');
     glowne.okno = okno.get();
@@ -138,7 +138,7 @@ TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
   EXPECT_EQ(okno->List1()->item(0)->text(), "prędkości cząstek");
   EXPECT_EQ(okno->List1()->item(4)->text(), "położenia Y-owe cząstek");
   EXPECT_EQ(okno->List1()->currentRow(), 0);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 
   okno->Timer2_Timer();
   EXPECT_EQ(okno->windowTitle(), "Histogram - prędkości cząstek gazu podstawowego");
@@ -149,11 +149,11 @@ TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
 
 TEST_F(FrmWykresTest, LoadingShowsTheQuantityHeldBeforeThenSpeed) {
   Czastki({{.x = 0}, {.x = 1000}});
-  sim.WielkoscNaHistogramie = "X";
+  sim.UstawWielkoscNaHistogramie("X");
   okno->Pokaz();
   EXPECT_EQ(Wiersze().size(), 21);
   EXPECT_EQ(Wiersze().back(), "21- ...:1");
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 }
 
 TEST_F(FrmWykresTest, TextBoxCountsOneMovingParticleAmongResting) {
@@ -308,7 +308,7 @@ TEST_F(FrmWykresTest, ChoosingWhileStoppedWaitsForADoubleClick) {
   lista->scrollToItem(lista->item(3));
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(3)).center());
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "X");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "X");
   EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "X");
   EXPECT_EQ(okno->Text1Tekst(), tekst);
   EXPECT_EQ(okno->windowTitle(), tytul);
@@ -329,7 +329,7 @@ TEST_F(FrmWykresTest, TheListNamesEachQuantityBySymbol) {
   for (int i = 0; i < 5; ++i) {
     okno->List1()->setCurrentRow(i);
     EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), symbole[i]);
-    EXPECT_EQ(sim.WielkoscNaHistogramie, symbole[i]);
+    EXPECT_EQ(sim.WielkoscNaHistogramie(), symbole[i]);
   }
   okno->List1()->setCurrentRow(-1);
   EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "");
@@ -377,7 +377,7 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_FALSE(okno->CzyOtwarte());
   EXPECT_FALSE(okno->isVisible());
   EXPECT_EQ(okno->List1()->count(), 0);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "Vy");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "Vy");
 
   // Closing what is not open tells the main window nothing.
   okno->Zamknij();
@@ -390,7 +390,7 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_EQ(okno->windowTitle(), "Histogram -  gazu podstawowego");
   // The statistic lives on: its speed width of the earlier refreshes is not reset.
   EXPECT_EQ(okno->LblSzerokoscPrzedzialu()->text(), "Szer. przedziału: 0");
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 
   okno->Zamknij();
   EXPECT_EQ(glowne.zamknieto, 2);
@@ -427,7 +427,7 @@ TEST_F(FrmWykresTest, ShowingAnOpenWindowKeepsItsState) {
 
 // Set KINEMOL_WYKRES_PNG to a file name to look at the window as presentation 5 fills it.
 TEST_F(FrmWykresTest, RendersAFullPresentation) {
-  Main(sim, nullptr);
+  Main(sim);
   for (int i = 0; i < 200; ++i) sim.KrokSymulacji();
   okno->Pokaz();
   okno->Timer2_Timer();

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace kinemol::ui {
 namespace {
@@ -62,6 +63,11 @@ struct Odwzorowanie {
   double x, y;
   int px, py;  // a pixel the 2-pixel dot covers
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Odwzorowanie& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ") in " << c.w << "x" << c.h;
+}
 
 class OdwzorowanieTest : public PowierzchniaTest,
                          public ::testing::WithParamInterface<Odwzorowanie> {};
