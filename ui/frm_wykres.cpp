@@ -13,6 +13,8 @@
 
 #include "common/rounding.h"
 #include "statistics/formatowanie.h"
+#include "statistics/rozklad_teoretyczny.h"
+#include "ui/rozklad_na_wykresie.h"
 #include "ui/twipy.h"
 #include "ui/wykres_slupkowy.h"
 
@@ -37,6 +39,10 @@ constexpr std::array<WpisListy, 5> kWielkosci{{
 constexpr int kIndeksV2 = 5;
 
 constexpr int kTimer2Interwal = 1000;
+
+// The window's client area, and one row more under every control for the theory's figure.
+constexpr int kSzerokoscOkna = 7350, kWysokoscOkna = 5850;
+constexpr int kWierszRozkladu = 300;
 
 constexpr std::array<const char*, 3> kLblNaWykresiePoczatkowe{"min. indeks", "śr. indeks",
                                                               "maks. indeks"};
@@ -91,7 +97,7 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
   auto miejsce = [dpi](int lewo, int gora, int szerokosc, int wysokosc) {
     return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpi);
   };
-  setFixedSize(twipyNaPiksele(7350, 5850, dpi));
+  setFixedSize(twipyNaPiksele(kSzerokoscOkna, kWysokoscOkna + kWierszRozkladu, dpi));
   move(twipyNaPiksele(6510, dpi), twipyNaPiksele(3630, dpi));
 
   // The window in the colour of title-bar text, its labels in that of window backgrounds:
@@ -129,6 +135,7 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
     const double dol = mschart1_->height() - twipyNaPiksele(90, dpi);
     mschart1_->chart()->setPlotArea(QRectF(x0, gora, x1 - x0, dol - gora));
   }
+  rozklad_ = new RozkladNaWykresie(mschart1_, this, miejsce(75, kWysokoscOkna, 7200, 240));
 
   line1_->setObjectName(QStringLiteral("Line1"));
   line1_->setFrameShape(QFrame::HLine);
@@ -210,6 +217,7 @@ void frmWykres::StanPoczatkowy() {
     list1_->clear();
   }
   mschart1_->UstawDane({});
+  rozklad_->Ustaw({}, {}, {}, separator_);
   UstawText1(QStringLiteral("Histogram"));
 }
 
@@ -226,6 +234,8 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   if (!zaladowane_) Zaladuj();
   statystyka_.Ustaw(vGaz, vWielkosc);
   const TabelaHistogramu h = statystyka_.getHistogram(vWielkosc);
+  const std::vector<double> teoria =
+      RozkladTeoretyczny(s_.Czastki(), s_.PolozenieTloka, vGaz, statystyka_, vWielkosc);
   const Statystyka& st = statystyka_;
 
   // Every text first, so that a figure that cannot be written leaves the window as it was.
@@ -252,6 +262,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   const QString tekst = QString::fromStdString(HistogramJakoTekst(h));
 
   mschart1_->UstawDane(h);
+  rozklad_->Ustaw(teoria, h, vWielkosc, separator_);
   setWindowTitle(tytul);
   mschart1_->Przerysuj();
   lblSrednia_->setText(srednia);

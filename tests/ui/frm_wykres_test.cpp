@@ -97,7 +97,8 @@ TEST_F(FrmWykresTest, IsCreatedHiddenFixedSizeWithoutMinimiseOrMaximise) {
   EXPECT_EQ(okno->Text1Tekst(), "Histogram");
 
   const double dpi = dpiOkna(*okno);
-  EXPECT_EQ(okno->minimumSize(), twipyNaPiksele(7350, 5850, dpi));
+  // One row more than the controls need, under all of them, for the theory's figure.
+  EXPECT_EQ(okno->minimumSize(), twipyNaPiksele(7350, 5850 + 300, dpi));
   EXPECT_EQ(okno->maximumSize(), okno->minimumSize());
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
