@@ -2,12 +2,8 @@
 #include <clocale>
 
 #include "common/version.h"
-#include "engine/symulacja.h"
-#include "ui/frm_about.h"
-#include "ui/frm_animacja.h"
-#include "ui/frm_wykres.h"
+#include "ui/aplikacja.h"
 #include "ui/ikona_programu.h"
-#include "ui/qt_message_sink.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -17,14 +13,7 @@ int main(int argc, char* argv[]) {
   // Desktops that match windows by their application id (Wayland) find the menu entry by it.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kinemol::kApplicationId));
 
-  kinemol::ui::QtMessageSink messages;
-  kinemol::Symulacja simulation(messages);
-  kinemol::ui::frmAnimacja window(simulation, &messages);
-
-  kinemol::ui::frmWykres statistics(simulation, window);
-  window.UstawOknoStatystyk(&statistics);
-  window.UstawOknoOProgramie([&window] { kinemol::ui::PokazOProgramie(&window); });
-
-  kinemol::ui::Main(simulation, window);
+  kinemol::ui::Aplikacja program;
+  program.Uruchom();
   return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "common/rounding.h"
 #include "ui/qt_message_sink.h"
@@ -44,8 +45,12 @@ ObszarRysowania::ObszarRysowania(PowierzchniaRysowania& powierzchnia, QWidget* p
 }
 
 void ObszarRysowania::paintEvent(QPaintEvent* e) {
+  // The picture is in device pixels: the part to show is found in its own pixels.
+  const QImage& obraz = powierzchnia_.Obraz();
+  const qreal dpr = obraz.devicePixelRatio();
+  const QRectF cel(e->rect());
   QPainter p(this);
-  p.drawImage(e->rect(), powierzchnia_.Obraz(), e->rect());
+  p.drawImage(cel, obraz, QRectF(cel.topLeft() * dpr, cel.size() * dpr));
 }
 
 frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* parent)
@@ -60,6 +65,24 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* paren
   setCentralWidget(obszar_);
   setWindowTitle(Tekst(kTytulPoczatkowy));
 
+  UtworzMenu();
+
+  timer1_.setInterval(kInterwalTimer1);
+  connect(&timer1_, &QTimer::timeout, this, &frmAnimacja::Timer1_Timer);
+
+  // The client area has its designed size, widened where the menu bar needs more room to show
+  // every command in one row: Qt's menu bar puts what does not fit behind a button instead of
+  // wrapping it onto a second row.
+  const double dpi = dpiOkna(*this);
+  const QSize klient = twipyNaPiksele(kSzerokoscKlienta, kWysokoscKlienta, dpi);
+  move(twipyNaPiksele(kLewo, dpi), twipyNaPiksele(kGora, dpi));
+  resize(std::max(klient.width(), SzerokoscPaskaMenu()),
+         klient.height() + menuBar()->sizeHint().height());
+
+  Form_Load();
+}
+
+void frmAnimacja::UtworzMenu() {
   QMenuBar* pasek = menuBar();
   mnuStartStop_ = pasek->addAction(Tekst(kStart));
   mnuPrezentacje_ = pasek->addMenu(Tekst(kPrezentacje));
@@ -72,21 +95,37 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* paren
   mnuRestart_ = pasek->addAction(Tekst(kRestart));
   mnuUkrywanie_ = pasek->addAction(Tekst(kUkryjPoWyborze));
   mnuOKinemol_ = pasek->addAction(Tekst(kOKinemol));
-  connect(mnuStartStop_, &QAction::triggered, this, [this] { mnuStartStop_Click(); });
-  connect(mnuStat_, &QAction::triggered, this, [this] { mnuStat_Click(); });
-  connect(mnuRestart_, &QAction::triggered, this, [this] { mnuRestart_Click(); });
-  connect(mnuUkrywanie_, &QAction::triggered, this, [this] { mnuUkrywanie_Click(); });
-  connect(mnuOKinemol_, &QAction::triggered, this, [this] { mnuOKinemol_Click(); });
+  connect(mnuStartStop_, &QAction::triggered, this, &frmAnimacja::mnuStartStop_Click);
+  connect(mnuStat_, &QAction::triggered, this, &frmAnimacja::mnuStat_Click);
+  connect(mnuRestart_, &QAction::triggered, this, &frmAnimacja::mnuRestart_Click);
+  connect(mnuUkrywanie_, &QAction::triggered, this, &frmAnimacja::mnuUkrywanie_Click);
+  connect(mnuOKinemol_, &QAction::triggered, this, &frmAnimacja::mnuOKinemol_Click);
+}
 
-  timer1_.setInterval(kInterwalTimer1);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-
-  const double dpi = dpiOkna(*this);
-  const QSize klient = twipyNaPiksele(kSzerokoscKlienta, kWysokoscKlienta, dpi);
-  move(twipyNaPiksele(kLewo, dpi), twipyNaPiksele(kGora, dpi));
-  resize(klient.width(), klient.height() + pasek->sizeHint().height());
-
-  Form_Load();
+int frmAnimacja::SzerokoscPaskaMenu() {
+  // The captions that change with the run state, each item with every caption it can show.
+  const struct {
+    QAction* pozycja;
+    std::initializer_list<const char*> podpisy;
+  } zmienne[] = {
+      {mnuStartStop_, {kStart, kStop}},
+      {mnuStat_, {kPokazStatystyki, kUkryjStatystyki}},
+      {mnuUkrywanie_, {kUkryjPoWyborze, kUkryj, kWyswietl}},
+  };
+  QMenuBar* pasek = menuBar();
+  const int teraz = pasek->sizeHint().width();
+  int szerokosc = teraz;
+  for (const auto& z : zmienne) {
+    const QString podpis = z.pozycja->text();
+    int najszerszy = teraz;
+    for (const char* p : z.podpisy) {
+      z.pozycja->setText(Tekst(p));
+      najszerszy = std::max(najszerszy, pasek->sizeHint().width());
+    }
+    z.pozycja->setText(podpis);
+    szerokosc += najszerszy - teraz;
+  }
+  return szerokosc;
 }
 
 frmAnimacja::~frmAnimacja() {
@@ -350,10 +389,11 @@ void frmAnimacja::Form_Resize() {
 
 void frmAnimacja::UstawFormularz() {
   // The world (0, 0)-(1000, 1000) follows the client area's size; the line width is the
-  // surface's own 2 pixels.
+  // surface's own 2 pixels. The picture has the screen's own pixels, so that it stays sharp
+  // where a logical pixel is more than one pixel of the screen.
   powierzchnia_.UstawKolorTla(
       PowierzchniaRysowania::KolorZQColor(palette().color(QPalette::Window)));
-  powierzchnia_.UstawRozmiar(obszar_->size());
+  powierzchnia_.UstawRozmiar(obszar_->size(), obszar_->devicePixelRatioF());
 }
 
 void frmAnimacja::Odmaluj() {

@@ -120,6 +120,9 @@ class frmAnimacja : public QMainWindow, public StanAnimacji {
   void closeEvent(QCloseEvent* e) override;    // Form_Unload
 
  private:
+  void UtworzMenu();
+  // The menu bar's width with the widest caption of every item that changes its caption.
+  int SzerokoscPaskaMenu();
   void Form_Load();
   // After every set-up: the presentation's name as the caption, the drawing started afresh.
   void PoUstawieniu(const std::string& tytul);

@@ -89,6 +89,12 @@ class frmWykres : public QWidget, public OknoStatystyk {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void UtworzOkno();
+  void UtworzWykres();
+  void UtworzEtykiety();
+  void UtworzListe();
+  void UtworzText1();
+  void UstawMiejscePoczatkowe();
   void Zaladuj();
   void Wyladuj();
   void List1_Click();

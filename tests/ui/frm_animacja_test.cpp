@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -127,11 +130,51 @@ TEST_F(FrmAnimacjaTest, AfterStartUpPresentationFiveIsLoadedAndStopped) {
   EXPECT_TRUE(sink.texts.empty());
 }
 
+// Every caption state of the items whose captions follow the run state, shown in the bar one
+// after another; zrob sees each one with its description.
+void WKazdymStaniePodpisow(Okno& okno, const std::function<void(const std::string&)>& zrob) {
+  for (const char* startStop : {Okno::kStart, Okno::kStop}) {
+    for (const char* stat : {Okno::kPokazStatystyki, Okno::kUkryjStatystyki}) {
+      for (const char* ukrywanie : {Okno::kUkryjPoWyborze, Okno::kUkryj, Okno::kWyswietl}) {
+        okno.mnuStartStop()->setText(Q(startStop));
+        okno.mnuStat()->setText(Q(stat));
+        okno.mnuUkrywanie()->setText(Q(ukrywanie));
+        QCoreApplication::processEvents();
+        zrob(std::string(startStop) + " " + stat + " " + ukrywanie);
+      }
+    }
+  }
+}
+
+// The client area has its designed height; its width is the designed one or, where the menu
+// bar needs more room for its widest captions, just that.
 TEST_F(FrmAnimacjaTest, WindowTakesItsPlaceAndClientSize) {
   const double dpi = dpiOkna(okno);
-  EXPECT_EQ(okno.Obszar()->size(), twipyNaPiksele(6105, 4395, dpi));
+  const QSize klient = twipyNaPiksele(6105, 4395, dpi);
+  const int szerokosc = okno.width();
+  int pasek = 0;
+  WKazdymStaniePodpisow(okno, [&](const std::string&) {
+    pasek = std::max(pasek, okno.menuBar()->sizeHint().width());
+  });
+  EXPECT_EQ(szerokosc, std::max(klient.width(), pasek));
+  EXPECT_EQ(okno.Obszar()->height(), klient.height());
   EXPECT_EQ(okno.Powierzchnia().Rozmiar(), okno.Obszar()->size());
   EXPECT_EQ(okno.pos(), QPoint(twipyNaPiksele(540, dpi), twipyNaPiksele(1335, dpi)));
+}
+
+// Whatever the captions show, every top-level command stands in the bar at the default size,
+// none behind the bar's overflow button.
+TEST_F(FrmAnimacjaTest, EveryCommandIsInSightAtTheDefaultSize) {
+  QMenuBar* pasek = okno.menuBar();
+  auto* przepelnienie = pasek->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  WKazdymStaniePodpisow(okno, [&](const std::string& stan) {
+    for (QAction* a : pasek->actions()) {
+      const QRect miejsce = pasek->actionGeometry(a);
+      EXPECT_FALSE(miejsce.isEmpty()) << a->text().toStdString() << " / " << stan;
+      EXPECT_TRUE(pasek->rect().contains(miejsce)) << a->text().toStdString() << " / " << stan;
+    }
+    if (przepelnienie != nullptr) EXPECT_FALSE(przepelnienie->isVisible()) << stan;
+  });
 }
 
 TEST_F(FrmAnimacjaTest, TooSmallWindowSpringsBackAndThePictureFollowsTheClientArea) {
