@@ -51,7 +51,7 @@ void SiatkaKolizji::Zbuduj(const float* x, const float* y, std::int32_t pierwsza
   const std::int32_t ilosc = d > 0 ? std::max(ostatnia - pierwsza + 1, 0) : 0;
   pierwsza_ = pierwsza;
   ostatnia_ = pierwsza + ilosc - 1;
-  bliskie_.resize(static_cast<std::size_t>(ilosc) + 1);  // room for the write past the last
+  bliskie_.resize(static_cast<std::size_t>(ilosc) + 1);  // room for BliskieWKomorkach's extra write
   wMiejscu_ = static_cast<std::int64_t>(std::max(wyszukan, 0)) * ilosc <= kParBezKomorek;
   if (wMiejscu_) return;
   UstawOsie(x, y, pierwsza, ilosc);
@@ -125,19 +125,6 @@ SiatkaKolizji::Blok SiatkaKolizji::BlokWokol(float x, float y) const {
   return b;
 }
 
-std::span<const std::int32_t> SiatkaKolizji::Bliskie(std::int32_t i, std::int32_t odJ) {
-  return wMiejscu_ ? BliskieWMiejscu(x_[i], y_[i], odJ) : BliskieWKomorkach(x_[i], y_[i], odJ);
-}
-
-std::span<const std::int32_t> SiatkaKolizji::BliskieWMiejscu(float xi, float yi, std::int32_t odJ) {
-  std::size_t n = 0;
-  for (std::int32_t j = std::max(odJ, pierwsza_); j <= ostatnia_; ++j) {
-    bliskie_[n] = j;
-    n += CzyWZasiegu(xi, yi, x_[j], y_[j], d_, d2_);
-  }
-  return std::span(bliskie_).first(n);
-}
-
 std::span<const std::int32_t> SiatkaKolizji::BliskieWKomorkach(float xi, float yi,
                                                                std::int32_t odJ) {
   const Blok b = BlokWokol(xi, yi);
@@ -152,7 +139,7 @@ std::span<const std::int32_t> SiatkaKolizji::BliskieWKomorkach(float xi, float y
       for (std::int32_t k = 0; k < kBlok; ++k) {
         const Czastka& c = czastki_[p + k];
         bliskie_[n] = c.numer;
-        n += (p + k < do_) & (c.numer >= odJ) & CzyWZasiegu(xi, yi, c.x, c.y, d_, d2_);
+        n += (p + k < do_) & (c.numer >= odJ) & CzyWZasieguBezSkokow(xi, yi, c.x, c.y, d_, d2_);
       }
     }
   }

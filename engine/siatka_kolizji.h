@@ -8,11 +8,20 @@
 namespace kinemol {
 
 // The contact test of the collision search: whether particle j lies within the contact distance
-// d (d2 = d·d, both single precision) of particle i: |dx| < d, |dy| < d and dx² + dy² < d2, in
-// double precision. All three are evaluated, without a branch, since which candidates pass is
-// unpredictable; being pure, they give the same answer as testing them one after another, and
-// any set of candidates filtered by them gives the same pairs.
+// d (d2 = d·d, both single precision) of particle i: |dx| < d, then |dy| < d, then
+// dx² + dy² < d2, in double precision. Pure, so any set of candidates filtered by it gives the
+// same pairs.
 inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d2) {
+  const double dx = static_cast<double>(xi) - xj;
+  if (!(std::abs(dx) < d)) return false;
+  const double dy = static_cast<double>(yi) - yj;
+  if (!(std::abs(dy) < d)) return false;
+  return dx * dx + dy * dy < d2;
+}
+
+// The same test with all three comparisons made and no branch, for candidates of which an
+// unpredictable share passes; being pure, the comparisons give the same answer in any order.
+inline bool CzyWZasieguBezSkokow(float xi, float yi, float xj, float yj, float d, float d2) {
   const double dx = static_cast<double>(xi) - xj;
   const double dy = static_cast<double>(yi) - yj;
   return (std::abs(dx) < d) & (std::abs(dy) < d) & (dx * dx + dy * dy < d2);
@@ -38,10 +47,20 @@ class SiatkaKolizji {
 
   // The particles j >= odJ of the grid within contact distance of particle i (of the same
   // arrays, in the grid or not), in ascending order. Valid until the next call.
-  std::span<const std::int32_t> Bliskie(std::int32_t i, std::int32_t odJ);
+  std::span<const std::int32_t> Bliskie(std::int32_t i, std::int32_t odJ) {
+    return wMiejscu_ ? BliskieWMiejscu(x_[i], y_[i], odJ) : BliskieWKomorkach(x_[i], y_[i], odJ);
+  }
 
  private:
-  std::span<const std::int32_t> BliskieWMiejscu(float xi, float yi, std::int32_t odJ);
+  // Inline and with the cheapest test first, so that a search among a few particles costs what
+  // a loop over them would: most fail at once.
+  std::span<const std::int32_t> BliskieWMiejscu(float xi, float yi, std::int32_t odJ) {
+    std::size_t n = 0;
+    for (std::int32_t j = odJ > pierwsza_ ? odJ : pierwsza_; j <= ostatnia_; ++j) {
+      if (CzyWZasiegu(xi, yi, x_[j], y_[j], d_, d2_)) bliskie_[n++] = j;
+    }
+    return std::span(bliskie_).first(n);
+  }
   std::span<const std::int32_t> BliskieWKomorkach(float xi, float yi, std::int32_t odJ);
 
   // Cells along one axis: the index of a coordinate, clamped into the grid.
