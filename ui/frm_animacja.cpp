@@ -149,14 +149,12 @@ void frmAnimacja::OdswiezStanAnimacji() {
     // A window that is open but hidden is shown as well, so that the caption and the refresh
     // follow what the user sees.
     if (!s->CzyOtwarte() || !s->CzyWidoczne()) s->Pokaz();
-    if (s->CzyStanNormalny()) {
-      mnuStat_->setText(Tekst(kUkryjStatystyki));
-      s->UstawTimer2(true);
-      s->Odmaluj();
-    } else {
-      s->UstawTimer2(false);
-      mnuStat_->setText(Tekst(kPokazStatystyki));
-    }
+    // The window is shown now, minimised or not, and the caption says so: "Pokaż" over a
+    // minimised window would make the statistics command show a window that is shown already
+    // instead of hiding it. Only a window in its normal state is refreshed.
+    mnuStat_->setText(Tekst(kUkryjStatystyki));
+    s->UstawTimer2(s->CzyStanNormalny());
+    if (s->CzyStanNormalny()) s->Odmaluj();
   }
 
   Odmaluj();
@@ -229,6 +227,7 @@ void frmAnimacja::mnuRestart_Click() {
     Odmaluj();
     timer1_.start();
     isRunning_ = true;
+    WznowStatystyki();  // a shown statistics window refreshes whenever the animation runs
   });
 }
 

@@ -495,12 +495,29 @@ TEST_F(FrmAnimacjaTest, PresentationShowsAnOpenButHiddenStatisticsWindow) {
   EXPECT_EQ(statystyki.otwarcia, 1);
 }
 
+// A minimised window is still shown: the caption keeps offering to hide it, so that the
+// statistics command hides it rather than "showing" a window that is shown already.
 TEST_F(FrmAnimacjaTest, MinimisedStatisticsStopRefreshingWhenThePresentationRuns) {
   okno.mnuStat_Click();
   statystyki.normalny = false;
   okno.mnuPrezentacja_Click(4);
   EXPECT_FALSE(statystyki.timer2);
+  EXPECT_EQ(okno.mnuStat()->text(), Q("Ukryj S&tatystyki"));
+  okno.mnuStat_Click();
+  EXPECT_FALSE(statystyki.widoczne);
   EXPECT_EQ(okno.mnuStat()->text(), Q("Pokaż S&tatystyki"));
+}
+
+TEST_F(FrmAnimacjaTest, RestartResumesTheRefreshOfAShownStatisticsWindow) {
+  okno.mnuStat_Click();
+  statystyki.timer2 = false;  // a tick found the animation stopped
+  okno.mnuRestart_Click();
+  EXPECT_TRUE(statystyki.timer2);
+  statystyki.Ukryj();
+  statystyki.timer2 = false;
+  okno.mnuRestart_Click();
+  EXPECT_FALSE(statystyki.timer2);
+  EXPECT_FALSE(statystyki.widoczne);  // Restart opens nothing
 }
 
 TEST_F(FrmAnimacjaTest, ResizeWhileRunningReopensClosedStatistics) {
