@@ -19,7 +19,8 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
       slupki_(new QBarSet(QStringLiteral("Histogram"))),
       osX_(new QValueAxis),
       osY_(new QValueAxis) {
-  auto* wykres = new QChart;
+  // The chart the view creates for itself: setChart would only release it, not delete it.
+  QChart* wykres = chart();
   wykres->legend()->hide();
   wykres->setMargins(QMargins(0, 0, 0, 0));
   wykres->setBackgroundRoundness(0);
@@ -43,7 +44,6 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   seria_->attachAxis(osX_);
   seria_->attachAxis(osY_);
 
-  setChart(wykres);
   setRenderHint(QPainter::Antialiasing, false);
   setFrameShape(QFrame::NoFrame);
 }

@@ -26,6 +26,7 @@
 #include "ui/frm_about.h"
 #include "ui/frm_animacja.h"
 #include "ui/frm_wykres.h"
+#include "ui/rejestr_w_pamieci.h"
 
 namespace kinemol::ui {
 namespace {
@@ -60,7 +61,10 @@ class MonkeyTest : public ::testing::Test {
  protected:
   MonkeyTest() : sim(komunikaty), okno(sim, &komunikaty), wykres(sim, okno) {
     okno.UstawOknoStatystyk(&wykres);
-    okno.UstawOknoOProgramie([this] { PokazOProgramie(&okno); });
+    // The About window's services stand in for the system's: its "System Info" button (also
+    // reached by Alt+S while the window is active) reports to a sink of its own instead of a
+    // modal message box.
+    okno.UstawOknoOProgramie([this] { PokazOProgramie(&okno, uslugi); });
     Main(sim, &okno);
     QCoreApplication::processEvents();
   }
@@ -128,11 +132,14 @@ class MonkeyTest : public ::testing::Test {
         return "double-click on the statistics window";
       case 13: {
         frmAbout* o = OtwarteOProgramie();
-        if (o == nullptr) return "close About: none open";
-        switch (Od(0, 2)) {
+        if (o == nullptr) return "About: none open";
+        switch (Od(0, 3)) {
           case 0:
             o->cmdOK->click();
             return "About: OK";
+          case 3:
+            o->cmdSysInfo->click();
+            return "About: System Info";
           case 1:
             QTest::keyClick(o, Qt::Key_Escape);
             return "About: Esc";
@@ -225,6 +232,10 @@ class MonkeyTest : public ::testing::Test {
   int Od(int a, int b) { return std::uniform_int_distribution<int>(a, b)(los); }
 
   testing::RecordingSink komunikaty;
+  testing::RejestrWPamieci rejestr;
+  testing::SystemTestowy system;
+  testing::RecordingSink komunikatyOProgramie;
+  UslugiSystemu uslugi{rejestr, system, system, komunikatyOProgramie, {}};
   Symulacja sim;
   frmAnimacja okno;
   frmWykres wykres;
