@@ -26,10 +26,13 @@ constexpr std::int64_t kKrokiKrotko = 2000;
 
 std::int64_t gKroki = 100000;
 
-// The energy may drift by this fraction of itself per 100 000 steps with a fixed piston; a
-// movable piston keeps the gas + piston energy within it over the whole run.
+// The energy may drift by this fraction of itself per 100 000 steps: the gas's kinetic energy
+// with a fixed piston, the gas + piston energy with a movable one. The drift comes from the
+// collision coefficients (2·m1·m2/(m1 + m2) of two gases, or of a gas and the piston) stored in
+// single precision: every collision then gains or loses energy in proportion to the coefficient's
+// rounding error, always in the same direction (about ±1e-5 to ±3e-5 per 100 000 steps for the
+// built-in presentations).
 constexpr double kDryfNa100000 = 1e-4;
-constexpr double kDryfTloka = 1e-4;
 
 class SoakTest : public ::testing::TestWithParam<int> {
  protected:
@@ -84,13 +87,12 @@ TEST_P(SoakTest, StaysFiniteInsideTheBoxAndKeepsItsEnergy) {
 
     const double dryf = (energia() - e0) / e0;
     dryfMaks = std::max(dryfMaks, std::fabs(dryf));
+    const double dozwolony = kDryfNa100000 * std::max(1.0, krok / 100000.0);
+    ASSERT_LE(std::fabs(dryf), dozwolony) << "energy at step " << krok;
     if (ruchomy) {
-      ASSERT_LE(std::fabs(dryf), kDryfTloka) << "gas + piston energy at step " << krok;
       ASSERT_GT(sim.PolozenieTloka, 0) << "step " << krok;
       ASSERT_LT(sim.PolozenieTloka, 1000) << "step " << krok;
     } else {
-      const double dozwolony = kDryfNa100000 * std::max(1.0, krok / 100000.0);
-      ASSERT_LE(std::fabs(dryf), dozwolony) << "kinetic energy at step " << krok;
       ASSERT_EQ(sim.PolozenieTloka, 100.0f);
     }
   }
