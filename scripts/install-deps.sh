@@ -3,8 +3,10 @@
 # asking apt only for those that are missing.
 set -euo pipefail
 
+# clang and libclang-rt-14-dev (libFuzzer and Clang's sanitizer runtimes, only recommended by
+# clang) build the fuzz targets.
 packages=(
-  cmake ninja-build g++
+  cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
