@@ -25,18 +25,15 @@ void OdswiezenieOkna(benchmark::State& state, const char* wielkosc) {
   kinemol::Symulacja sim(cisza);
   std::mt19937 los(7);
   std::uniform_real_distribution<float> polozenie(0, 1000), predkosc(-10, 10);
-  for (auto* t : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY}) {
-    t->assign(kCzastek + 1, 0.0f);
-  }
+  sim.UstawLiczbeCzastek(kCzastek);
   for (int i = 1; i <= kCzastek; ++i) {
     sim.PolozenieX[i] = polozenie(los);
     sim.PolozenieY[i] = polozenie(los);
     sim.PredkoscX[i] = predkosc(los);
     sim.PredkoscY[i] = predkosc(los);
   }
-  sim.IloscCzastek = kCzastek;
   sim.Gaz1.Ustaw(1, 0, 1, kCzastek, 1, true);
-  sim.WielkoscNaHistogramie = std::string("V");  // GCC 12 warns falsely on = "V" here
+  sim.UstawWielkoscNaHistogramie("V");
   Zatrzymane glowne;
   kinemol::ui::frmWykres okno(sim, glowne);
   okno.Pokaz();

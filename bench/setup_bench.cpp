@@ -9,7 +9,7 @@ namespace {
 void BM_UstawPrezentacje(benchmark::State& state) {
   kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
-  kinemol::Main(sim, nullptr);
+  kinemol::Main(sim);
   const auto p = sim.Prezentacje.Item(static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) {
     sim.UstawPrezentacje(*p);

@@ -17,9 +17,7 @@ void BM_OdswiezenieStatystyki(benchmark::State& state) {
   kinemol::Symulacja sim(messages);
   kinemol::ZrodloLosowe los;
   constexpr int kIlosc = 1000;
-  for (auto* a : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY}) {
-    a->assign(kIlosc + 1, 0);
-  }
+  sim.UstawLiczbeCzastek(kIlosc);
   for (int i = 1; i <= kIlosc; ++i) {
     sim.PolozenieX[i] = static_cast<float>(1000 * los.Losuj());
     sim.PolozenieY[i] = static_cast<float>(1000 * los.Losuj());
@@ -27,7 +25,7 @@ void BM_OdswiezenieStatystyki(benchmark::State& state) {
     sim.PredkoscY[i] = static_cast<float>(20 * los.Losuj() - 10);
   }
   sim.Gaz1.Ustaw(1, 0, 1, kIlosc, 1, true);
-  kinemol::Statystyka stat(sim);
+  kinemol::Statystyka stat(sim.Czastki());
   const std::string symbol = kSymbole[state.range(0)];
   for (auto _ : state) {
     stat.Ustaw(sim.Gaz1, symbol);

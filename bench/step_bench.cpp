@@ -11,8 +11,8 @@ namespace {
 void BM_KrokSymulacji(benchmark::State& state) {
   kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
-  kinemol::Main(sim, nullptr);
-  sim.PrzyspieszenieTloka = 0.2f;
+  kinemol::Main(sim);
+  sim.UstawPrzyspieszenieTloka(0.2f);
   const auto p = sim.Prezentacje.Item(static_cast<std::int32_t>(state.range(0)));
   sim.UstawPrezentacje(*p);
   for (int i = 0; i < 200; ++i) sim.KrokSymulacji();
@@ -29,12 +29,12 @@ BENCHMARK(BM_KrokSymulacji)->DenseRange(1, 6);
 void BM_ZderzeniaJednegoGazu(benchmark::State& state) {
   kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
-  kinemol::Main(sim, nullptr);
+  kinemol::Main(sim);
   const auto n = static_cast<std::int32_t>(state.range(0));
   const std::int32_t side = static_cast<std::int32_t>(200 * std::sqrt(n / 128.0));
   kinemol::KolekcjaPrezentacji k;
-  const auto p = k.Add(n, 0, 200, 200 + side, 600 - side / 2, 600 + side / 2, 8, 9, -2, 2, 1, 1,
-                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 4, "bench", "bench");
+  const auto p = k.Add(n, 0, 200, 200 + side, 600 - side / 2, 600 + side / 2, 8, 9, -2, 2, 1, 1, 0,
+                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 4, "bench", "bench");
   sim.UstawPrezentacje(*p);
   for (auto _ : state) {
     sim.Zderzenia(sim.Gaz1, sim.Gaz1);

@@ -15,7 +15,7 @@ void BM_Timer1_Timer(benchmark::State& state) {
   kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::ui::frmAnimacja okno(sim, &messages);
-  kinemol::Main(sim, &okno);
+  kinemol::ui::Main(sim, okno);
   QApplication::processEvents();
   const auto k = static_cast<int>(state.range(0));
   okno.mnuPrezentacja_Click(k);
@@ -27,11 +27,11 @@ void BM_Timer1_Timer(benchmark::State& state) {
     // so every presentation is measured in its usual regime.
     if (++ticks % 2000 == 0) {
       state.PauseTiming();
-      sim.UstawPrezentacje(*sim.BiezacaPrezentacja);
+      sim.UstawPrezentacje(*sim.BiezacaPrezentacja());
       state.ResumeTiming();
     }
   }
-  state.SetLabel(sim.BiezacaPrezentacja->NazwaDoMenu());
+  state.SetLabel(sim.BiezacaPrezentacja()->NazwaDoMenu());
 }
 BENCHMARK(BM_Timer1_Timer)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 

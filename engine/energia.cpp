@@ -4,6 +4,7 @@ namespace kinemol {
 
 namespace {
 constexpr double kDno = 1000;  // the floor, from which the piston's height is measured
+}  // namespace
 
 double EnergiaKinetycznaJednegoGazu(const Symulacja& s, const Gaz& gaz) {
   const auto [pierwsza, ostatnia] = s.ZakresCzastek(gaz);
@@ -15,7 +16,6 @@ double EnergiaKinetycznaJednegoGazu(const Symulacja& s, const Gaz& gaz) {
   }
   return 0.5 * gaz.Masa() * suma;
 }
-}  // namespace
 
 double EnergiaKinetycznaGazu(const Symulacja& s) {
   double e = EnergiaKinetycznaJednegoGazu(s, s.Gaz1);
@@ -28,7 +28,7 @@ double EnergiaCalkowita(const Symulacja& s) {
   if (s.TlokRuchomy != 0) {
     const double m = s.MasaTloka;
     const double v = s.PredkoscTloka;
-    e += 0.5 * m * v * v + m * s.PrzyspieszenieTloka * (kDno - s.PolozenieTloka);
+    e += 0.5 * m * v * v + m * s.PrzyspieszenieTloka() * (kDno - s.PolozenieTloka);
   }
   return e;
 }

@@ -7,6 +7,9 @@ namespace kinemol {
 // The energy balance of a run, for the physics checks and reports; the step itself never needs
 // it. Sums run in double over the stored single-precision velocities.
 
+// Σ ½·m·v² over the particles of one gas.
+double EnergiaKinetycznaJednegoGazu(const Symulacja& s, const Gaz& gaz);
+
 // Σ ½·m·v² over the particles of both gases.
 double EnergiaKinetycznaGazu(const Symulacja& s);
 

@@ -31,7 +31,7 @@ void Symulacja::KrokSymulacji() {
     // and the new velocity. Advancing it by the new velocity alone would take ½·M·a² of energy
     // from the gas and piston in every step, and the piston would sink through the floor.
     const double v0 = PredkoscTloka;
-    PredkoscTloka = toSingle(v0 + static_cast<double>(PrzyspieszenieTloka) * KrokCzasu);
+    PredkoscTloka = toSingle(v0 + static_cast<double>(przyspieszenieTloka_) * KrokCzasu);
     PolozenieTloka = toSingle(PolozenieTloka + 0.5 * (v0 + PredkoscTloka) * KrokCzasu);
   }
 }
@@ -61,8 +61,10 @@ void Symulacja::RuchCzastek(const Gaz& gaz) {
     if (PolozenieX[i] < granicaMin) PredkoscX[i] = std::abs(PredkoscX[i]);
     if (PolozenieY[i] > granicaMax) PredkoscY[i] = -std::abs(PredkoscY[i]);
 
-    PolozenieX[i] = toSingle(PolozenieX[i] + toSingle(static_cast<double>(PredkoscX[i]) * KrokCzasu));
-    PolozenieY[i] = toSingle(PolozenieY[i] + toSingle(static_cast<double>(PredkoscY[i]) * KrokCzasu));
+    PolozenieX[i] =
+        toSingle(PolozenieX[i] + toSingle(static_cast<double>(PredkoscX[i]) * KrokCzasu));
+    PolozenieY[i] =
+        toSingle(PolozenieY[i] + toSingle(static_cast<double>(PredkoscY[i]) * KrokCzasu));
   }
 }
 

@@ -54,8 +54,6 @@ Symulacja::Symulacja(MessageSink& komunikaty)
       PolozenieY(1),
       PredkoscX(1),
       PredkoscY(1),
-      StarePolozenieX(1),
-      StarePolozenieY(1),
       Gaz1(komunikaty),
       Gaz2(komunikaty),
       komunikaty_(&komunikaty) {}
@@ -66,14 +64,11 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
   LiczbaGazow = l.gazow;
   FlagiRozproszen = p.TypRozproszen();
 
-  for (auto* tablica : {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY, &StarePolozenieX,
-                        &StarePolozenieY}) {
-    tablica->assign(static_cast<std::size_t>(l.czastek) + 1, 0.0f);
-  }
+  UstawLiczbeCzastek(l.czastek);
 
   Gaz1 = Gaz(*komunikaty_);
   Gaz1.Ustaw(p.MasaG1(), p.KolorG1(), 1, l.wGazie1, p.PromienG1(), true);
-  Gaz1Widoczny = true;
+  gaz1Widoczny_ = true;
   LosujCzastki(Gaz1, p, false);
 
   Gaz2 = Gaz(*komunikaty_);
@@ -82,36 +77,52 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
   } else if (l.wGazie2 > 0) {
     Gaz2.Ustaw(p.MasaG2(), p.KolorG2(), Gaz1.NumKonc() + 1, Gaz1.NumKonc() + l.wGazie2,
                p.PromienG2(), true);
-    Gaz2Widoczny = true;
+    gaz2Widoczny_ = true;
     LosujCzastki(Gaz2, p, true);
   }
 
-  IloscCzastek = l.czastek;
   if (p.IloscGazow() == 2) WspZderzeniaGazow = WspolczynnikZderzenia(Gaz1.Masa(), Gaz2.Masa());
 
   TlokRuchomy = p.CzyTlokRuchomy() ? 1 : 0;
-  PolozenieTloka = NarysowanePolozenieTloka = p.CzyTlokRuchomy() ? kTlokRuchomyNa : kTlokStalyNa;
+  PolozenieTloka = p.CzyTlokRuchomy() ? kTlokRuchomyNa : kTlokStalyNa;
   PredkoscTloka = 0;
   MasaTloka = p.TlokMasa();
   GruboscTloka = kGruboscTloka;  // the record's thickness and colour are not used
 
-  if (Okno != nullptr) Okno->UstawTytul(p.NazwaDoMenu());
+  if (obserwatorTytulu_) obserwatorTytulu_(p.NazwaDoMenu());
 }
 
-Symulacja::Zakres Symulacja::ZakresCzastek(const Gaz& gaz) const {
-  const std::int32_t ostatnia = static_cast<std::int32_t>(PolozenieX.size()) - 1;
-  return {std::max<std::int32_t>(gaz.NumPocz(), 1), std::min<std::int32_t>(gaz.NumKonc(), ostatnia)};
+void Symulacja::ZaladujPrezentacje(std::shared_ptr<UstawieniaPrezentacji> p) {
+  if (!p) throw std::invalid_argument("brak prezentacji do załadowania");
+  UstawPrezentacje(*p);
+  biezacaPrezentacja_ = std::move(p);
+}
+
+void Symulacja::UstawLiczbeCzastek(std::int16_t ilosc) {
+  if (ilosc < 0) {
+    throw std::invalid_argument("ujemna liczba cząstek: " + std::to_string(ilosc));
+  }
+  for (auto* tablica : {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY}) {
+    tablica->v_.assign(static_cast<std::size_t>(ilosc) + 1, 0.0f);
+  }
+  iloscCzastek_ = ilosc;
+}
+
+void Symulacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
+  gaz.setCzyWyswietl(widoczny);
+  if (gaz.NumPocz() == 1) gaz1Widoczny_ = widoczny;
 }
 
 void Symulacja::LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, bool drugiGaz) {
-  const float x0 = static_cast<float>(drugiGaz ? p.XminPoczG2() : p.XminPoczG1());
-  const float y0 = static_cast<float>(drugiGaz ? p.YminPoczG2() : p.YminPoczG1());
-  const float wx = static_cast<float>(drugiGaz ? p.XmaxPoczG2() : p.XmaxPoczG1()) - x0;
-  const float wy = static_cast<float>(drugiGaz ? p.YmaxPoczG2() : p.YmaxPoczG1()) - y0;
-  const float vx0 = drugiGaz ? p.VXminPoczG2() : p.VXminPoczG1();
-  const float wvx = (drugiGaz ? p.VXmaxPoczG2() : p.VXmaxPoczG1()) - vx0;
-  const float vy0 = drugiGaz ? p.VYminPoczG2() : p.VYminPoczG1();
-  const float wvy = (drugiGaz ? p.VYmaxPoczG2() : p.VYmaxPoczG1()) - vy0;
+  const PoczatekGazu g = p.Poczatek(drugiGaz);
+  const float x0 = static_cast<float>(g.XminPocz);
+  const float y0 = static_cast<float>(g.YminPocz);
+  const float wx = static_cast<float>(g.XmaxPocz) - x0;
+  const float wy = static_cast<float>(g.YmaxPocz) - y0;
+  const float vx0 = g.VXminPocz;
+  const float wvx = g.VXmaxPocz - vx0;
+  const float vy0 = g.VYminPocz;
+  const float wvy = g.VYmaxPocz - vy0;
 
   // Four draws per particle, in this order: X, Y, VX, VY.
   for (std::int32_t i = gaz.NumPocz(); i <= gaz.NumKonc(); ++i) {
@@ -126,16 +137,20 @@ void Symulacja::LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, boo
   }
 }
 
-void Main(Symulacja& s, OknoGlowne* okno) {
+void UstawStartowe(Symulacja& s) {
   s.KrokCzasu = 1;
-  s.WielkoscNaHistogramie = std::string("V");  // a temporary: g++ 12 warns falsely on = "V"
+  s.UstawWielkoscNaHistogramie("V");
   s.MarginesKroku = 6;
   UtworzPrezentacje(s.Prezentacje);
-  s.Okno = okno;
-  if (okno != nullptr) okno->Utworz();
-  s.BiezacaPrezentacja = s.Prezentacje.Item(kPrezentacjaStartowa);
-  s.UstawPrezentacje(*s.BiezacaPrezentacja);
-  if (okno != nullptr) okno->Pokaz();
+}
+
+void ZaladujPrezentacjeStartowa(Symulacja& s) {
+  s.ZaladujPrezentacje(s.Prezentacje.Item(kPrezentacjaStartowa));
+}
+
+void Main(Symulacja& s) {
+  UstawStartowe(s);
+  ZaladujPrezentacjeStartowa(s);
 }
 
 }  // namespace kinemol

@@ -12,7 +12,7 @@ namespace kinemol {
 namespace {
 
 constexpr double kWyprzedzenie = 0.1;  // look-ahead of the approach test, in time units
-constexpr float kProgOdleglosci = 5;    // contact distances up to this add no speed sample
+constexpr float kProgOdleglosci = 5;   // contact distances up to this add no speed sample
 constexpr std::int32_t kLimitProbek = 200000;
 
 // The velocity of particle i split along the line of centres n: the part across it (kept)
@@ -91,10 +91,10 @@ bool Symulacja::CzySieZblizaja(std::int16_t i, std::int16_t j) const {
   const double dx = static_cast<double>(PolozenieX[i]) - PolozenieX[j];
   const double dy = static_cast<double>(PolozenieY[i]) - PolozenieY[j];
   const float d0 = toSingle(dx * dx + dy * dy);
-  const double dx1 = kWyprzedzenie * PredkoscX[i] + PolozenieX[i] - PolozenieX[j] -
-                     kWyprzedzenie * PredkoscX[j];
-  const double dy1 = kWyprzedzenie * PredkoscY[i] + PolozenieY[i] - PolozenieY[j] -
-                     kWyprzedzenie * PredkoscY[j];
+  const double dx1 =
+      kWyprzedzenie * PredkoscX[i] + PolozenieX[i] - PolozenieX[j] - kWyprzedzenie * PredkoscX[j];
+  const double dy1 =
+      kWyprzedzenie * PredkoscY[i] + PolozenieY[i] - PolozenieY[j] - kWyprzedzenie * PredkoscY[j];
   return d0 > dx1 * dx1 + dy1 * dy1;
 }
 

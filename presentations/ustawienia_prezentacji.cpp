@@ -14,6 +14,15 @@ void UstawieniaPrezentacji::setTlokMasa(float v) {
   tlokMasa_ = toSingle(0.6 * totalMass);
 }
 
+PoczatekGazu UstawieniaPrezentacji::Poczatek(bool drugiGaz) const {
+  if (drugiGaz) {
+    return {xminPoczG2_,  xmaxPoczG2_,  yminPoczG2_,  ymaxPoczG2_,
+            vxminPoczG2_, vxmaxPoczG2_, vyminPoczG2_, vymaxPoczG2_};
+  }
+  return {xminPoczG1_,  xmaxPoczG1_,  yminPoczG1_,  ymaxPoczG1_,
+          vxminPoczG1_, vxmaxPoczG1_, vyminPoczG1_, vymaxPoczG1_};
+}
+
 std::int32_t UstawieniaPrezentacji::IloscGazow() const {
   return (iloscCzasteczekG1_ > 0 ? 1 : 0) + (iloscCzasteczekG2_ > 0 ? 1 : 0);
 }

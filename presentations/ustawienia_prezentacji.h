@@ -5,6 +5,12 @@
 
 namespace kinemol {
 
+// Where one gas's particles start and how fast: its part of a presentation record.
+struct PoczatekGazu {
+  std::int32_t XminPocz, XmaxPocz, YminPocz, YmaxPocz;
+  float VXminPocz, VXmaxPocz, VYminPocz, VYmaxPocz;
+};
+
 // Everything that describes one presentation: the two gases' counts, start rectangles,
 // velocity ranges, masses, radii and colours, the piston, the collision kinds and the name.
 // Colours are 24-bit RGB packed as 0x00BBGGRR. Every setter but that of TlokMasa stores its
@@ -12,9 +18,9 @@ namespace kinemol {
 class UstawieniaPrezentacji {
  public:
   // Bits of TypRozproszen; higher bits are ignored.
-  static constexpr std::uint8_t kRozproszeniaGaz1 = 4;     // within gas 1
-  static constexpr std::uint8_t kRozproszeniaGaz2 = 2;     // within gas 2
-  static constexpr std::uint8_t kRozproszeniaMiedzy = 1;   // between the gases
+  static constexpr std::uint8_t kRozproszeniaGaz1 = 4;    // within gas 1
+  static constexpr std::uint8_t kRozproszeniaGaz2 = 2;    // within gas 2
+  static constexpr std::uint8_t kRozproszeniaMiedzy = 1;  // between the gases
 
   std::int32_t IloscCzasteczekG1() const { return iloscCzasteczekG1_; }
   void setIloscCzasteczekG1(std::int32_t v) { iloscCzasteczekG1_ = v; }
@@ -88,6 +94,9 @@ class UstawieniaPrezentacji {
 
   std::uint8_t TypRozproszen() const { return typRozproszen_; }
   void setTypRozproszen(std::uint8_t v) { typRozproszen_ = v; }
+
+  // The start rectangle and velocity ranges of gas 2 when drugiGaz, else of gas 1.
+  PoczatekGazu Poczatek(bool drugiGaz) const;
 
   // Number of gases with a positive count: 0, 1 or 2.
   std::int32_t IloscGazow() const;

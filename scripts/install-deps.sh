@@ -3,13 +3,24 @@
 # asking apt only for those that are missing.
 set -euo pipefail
 
-# clang and libclang-rt-14-dev (libFuzzer and Clang's sanitizer runtimes, only recommended by
-# clang) build the fuzz targets.
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  # the build
+  cmake ninja-build g++
+  # the fuzz targets: Clang, and libFuzzer with Clang's sanitizer runtimes (only recommended by
+  # clang)
+  clang libclang-rt-14-dev
+  # Qt: Charts needs the OpenGL headers named, as recommends are not installed; the SVG module
+  # draws the program's icon (see CMakeLists.txt)
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
-  libgtest-dev googletest libbenchmark-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  # tests (GoogleTest and GoogleMock) and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts with every Polish letter, for the windows' texts in the tests and on screen
+  fonts-dejavu-core
+  # looking at the program without a display: Xvfb (xvfb-run needs xauth), key presses to open
+  # a menu or a window (xdotool) and the screenshot (ImageMagick's import)
+  xvfb xauth xdotool imagemagick
+  # icon rendering, the desktop entry's and metadata's validators, the Debian package
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -27,7 +27,7 @@ constexpr std::int16_t kPrzedzialowPolozenia = 20;
 constexpr double kRozmiarPudla = 1000;
 
 // Throws unless particles first to first + count - 1 all lie inside the array.
-void SprawdzZakres(const std::vector<float>& tablica, std::int64_t first, std::int64_t count,
+void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64_t count,
                    const char* operacja) {
   if (count <= 0) return;
   const std::int64_t last = first + count - 1;
@@ -49,7 +49,7 @@ void Dodaj(TabelaHistogramu& tabela, std::size_t k) { tabela[k] = tabela[k].valu
 
 }  // namespace
 
-Statystyka::Statystyka(const Symulacja& symulacja) : symulacja_(&symulacja) {}
+Statystyka::Statystyka(const TabliceCzastek& czastki) : czastki_(czastki) {}
 
 double Statystyka::SredniaKwadratow() const {
   if (liczbaCzastek_ <= 0) return 0;
@@ -67,7 +67,7 @@ void Statystyka::PrzeliczWartosci() {
 std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   // Worked out on a copy, so that a failure leaves the previous figures as they were.
   Statystyka s(*this);
-  const Symulacja& sym = *symulacja_;
+  const TabliceCzastek& czastki = czastki_;
   const Wielkosc w = Rozpoznaj(vWielkosc);
 
   s.liczbaPrzedzialow_ = kPrzedzialowPredkosci;
@@ -78,40 +78,40 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   // The particles the engine moves: a range that ends before it starts, or the one-gas
   // placeholder 0..0 (particle 0 does not exist), holds none. A range reaching past the arrays
   // is still an error below.
-  const Symulacja::Zakres zakres = sym.ZakresCzastek(vGaz);
+  const ZakresGazu zakres = czastki.Zakres(vGaz);
   const bool pusty = zakres.pierwsza > zakres.ostatnia;
   const std::int64_t ilosc = static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1;
   s.liczbaCzastek_ = pusty || ilosc <= 0 ? 0 : toInt16(ilosc);
   const std::int16_t n = s.liczbaCzastek_;
   const std::int16_t p0 = s.iPocz_;
 
-  const std::vector<float>* tablica = nullptr;
+  const TablicaCzastek* tablica = nullptr;
   switch (w) {
     case Wielkosc::V:
     case Wielkosc::V2:
-      SprawdzZakres(sym.PredkoscX, p0, n, "Statystyka::Ustaw");
-      SprawdzZakres(sym.PredkoscY, p0, n, "Statystyka::Ustaw");
+      SprawdzZakres(*czastki.PredkoscX, p0, n, "Statystyka::Ustaw");
+      SprawdzZakres(*czastki.PredkoscY, p0, n, "Statystyka::Ustaw");
       break;
     case Wielkosc::Vx:
-      tablica = &sym.PredkoscX;
+      tablica = czastki.PredkoscX;
       break;
     case Wielkosc::Vy:
-      tablica = &sym.PredkoscY;
+      tablica = czastki.PredkoscY;
       break;
     case Wielkosc::X:
-      tablica = &sym.PolozenieX;
+      tablica = czastki.PolozenieX;
       break;
     case Wielkosc::Y:
-      tablica = &sym.PolozenieY;
+      tablica = czastki.PolozenieY;
       break;
     case Wielkosc::Inna:
       break;
   }
   if (tablica != nullptr) SprawdzZakres(*tablica, p0, n, "Statystyka::Ustaw");
 
-  auto kwadratPredkosci = [&sym](std::size_t i) {
-    const double vx = sym.PredkoscX[i];
-    const double vy = sym.PredkoscY[i];
+  auto kwadratPredkosci = [&czastki](std::size_t i) {
+    const double vx = (*czastki.PredkoscX)[i];
+    const double vy = (*czastki.PredkoscY)[i];
     return vx * vx + vy * vy;
   };
   auto wartosc = [&](std::size_t i) -> float {
@@ -178,7 +178,7 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
 }
 
 TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
-  const Symulacja& sym = *symulacja_;
+  const TabliceCzastek& czastki = czastki_;
   const Wielkosc w = Rozpoznaj(vTypWielkosci);
   const bool polozenie = w == Wielkosc::X || w == Wielkosc::Y;
   const bool liczy = polozenie || w == Wielkosc::V || w == Wielkosc::Vx || w == Wielkosc::Vy;
@@ -210,7 +210,7 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
     }
     case Wielkosc::Vx:
     case Wielkosc::Vy: {
-      const std::vector<float>& v = w == Wielkosc::Vx ? sym.PredkoscX : sym.PredkoscY;
+      const TablicaCzastek& v = w == Wielkosc::Vx ? *czastki.PredkoscX : *czastki.PredkoscY;
       SprawdzZakres(v, p0, n, "Statystyka::getHistogram");
       maksModul =
           std::fabs(minimum_) < std::fabs(maksimum_) ? std::fabs(maksimum_) : std::fabs(minimum_);
@@ -229,7 +229,7 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
     }
     case Wielkosc::X:
     case Wielkosc::Y: {
-      const std::vector<float>& a = w == Wielkosc::X ? sym.PolozenieX : sym.PolozenieY;
+      const TablicaCzastek& a = w == Wielkosc::X ? *czastki.PolozenieX : *czastki.PolozenieY;
       SprawdzZakres(a, p0, n, "Statystyka::getHistogram");
       szer = static_cast<float>(kRozmiarPudla / liczba);
       for (std::int64_t i = p0; i < p0 + n; ++i) {

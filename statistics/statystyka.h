@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/gaz.h"
-#include "engine/symulacja.h"
+#include "engine/tablica_czastek.h"
 
 namespace kinemol {
 
@@ -21,7 +21,8 @@ using TabelaHistogramu = std::vector<std::optional<std::int32_t>>;
 // precision, too few intervals) throws before changing anything, so the previous figures stay.
 class Statystyka {
  public:
-  explicit Statystyka(const Symulacja& symulacja);  // reads its particle arrays
+  // Reads the given particle arrays, over the range of the gas each Ustaw names.
+  explicit Statystyka(const TabliceCzastek& czastki);
 
   // Recomputes every figure from the current particle state of vGaz; always returns 0.
   // std::out_of_range when the gas's particles lie outside the particle arrays; OverflowError
@@ -66,7 +67,7 @@ class Statystyka {
   void PrzeliczWartosci();
 
  private:
-  const Symulacja* symulacja_;
+  TabliceCzastek czastki_;
   TabelaHistogramu tabelaHistogramu_;
   std::vector<float> tabelaWartosci_;
   std::string nazwa_;

@@ -61,22 +61,57 @@ const UslugiSystemu& UslugiDomyslne() {
   return uslugi;
 }
 
+// The nearest place for a window of that size that keeps it on the screen (its top left corner
+// on it, when the window is larger than the screen).
+QPoint NaEkranie(QPoint miejsce, QSize rozmiar, const QRect& dostepne) {
+  return {std::clamp(miejsce.x(), dostepne.left(),
+                     std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())),
+          std::clamp(miejsce.y(), dostepne.top(),
+                     std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height()))};
+}
+
 // Beside obok on the right, or on the left where the right has no room, kept on its screen.
-void UmiescObok(QWidget& okno, const QWidget& obok) {
-  const QRect glowne = obok.frameGeometry();
-  const QSize rozmiar = okno.frameGeometry().size();
+QPoint MiejsceObok(const QRect& glowne, QSize rozmiar, const QRect& dostepne) {
   QPoint miejsce(glowne.right() + 1 + kOdstep, glowne.top());
-  if (const QScreen* ekran = obok.screen()) {
-    const QRect dostepne = ekran->availableGeometry();
-    if (miejsce.x() + rozmiar.width() > dostepne.right() + 1) {
-      miejsce.setX(glowne.left() - kOdstep - rozmiar.width());
-    }
-    miejsce.setX(std::clamp(miejsce.x(), dostepne.left(),
-                            std::max(dostepne.left(), dostepne.right() + 1 - rozmiar.width())));
-    miejsce.setY(std::clamp(miejsce.y(), dostepne.top(),
-                            std::max(dostepne.top(), dostepne.bottom() + 1 - rozmiar.height())));
+  if (miejsce.x() + rozmiar.width() > dostepne.right() + 1) {
+    miejsce.setX(glowne.left() - kOdstep - rozmiar.width());
   }
-  okno.move(miejsce);
+  return NaEkranie(miejsce, rozmiar, dostepne);
+}
+
+// Below obok, then on its right, then on its left, each moved onto the screen where it reaches
+// beyond an edge: the first of these places that leaves obok and every shown window of omijane
+// uncovered; beside obok when none does.
+void UmiescOkno(QWidget& okno, const QWidget& obok, const QList<const QWidget*>& omijane) {
+  const QRect glowne = obok.frameGeometry();
+  // A window not shown yet has no frame: it will get one like obok's.
+  const QSize rozmiar = okno.size() + (glowne.size() - obok.size());
+  const QScreen* ekran = obok.screen();
+  if (ekran == nullptr) {
+    okno.move(glowne.right() + 1 + kOdstep, glowne.top());
+    return;
+  }
+  const QRect dostepne = ekran->availableGeometry();
+  QList<QRect> zajete{glowne};
+  for (const QWidget* w : omijane) {
+    if (w != nullptr && w->isVisible()) zajete.append(w->frameGeometry());
+  }
+  const QPoint miejsca[] = {
+      {glowne.left(), glowne.bottom() + 1 + kOdstep},
+      {glowne.right() + 1 + kOdstep, glowne.top()},
+      {glowne.left() - kOdstep - rozmiar.width(), glowne.top()},
+  };
+  for (const QPoint& miejsce : miejsca) {
+    // Moved onto the screen where it reaches beyond an edge; that may bring it over a window.
+    const QRect prostokat(NaEkranie(miejsce, rozmiar, dostepne), rozmiar);
+    const bool wolne = std::none_of(zajete.begin(), zajete.end(),
+                                    [&](const QRect& z) { return z.intersects(prostokat); });
+    if (wolne) {
+      okno.move(prostokat.topLeft());
+      return;
+    }
+  }
+  okno.move(MiejsceObok(glowne, rozmiar, dostepne));
 }
 
 QPointer<frmAbout>& OtwarteOkno() {
@@ -91,6 +126,14 @@ frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       uslugi_(uslugi) {
+  UtworzOkno();
+  UtworzNaglowek();
+  UtworzOpis();
+  UtworzPrzyciski();
+  Form_Load();
+}
+
+void frmAbout::UtworzOkno() {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -99,64 +142,66 @@ frmAbout::frmAbout(UslugiSystemu uslugi, QWidget* parent)
   QFont czcionka = font();
   czcionka.setPointSize(8);
   setFont(czcionka);
+  setFixedSize(twipyNaPiksele(5730, 3555, dpiOkna(*this)));
+}
 
-  const double dpi = dpiOkna(*this);
-  auto miejsce = [dpi](int lewo, int gora, int szerokosc, int wysokosc) {
-    return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpi);
-  };
-  auto etykieta = [this](const char* nazwa, QRect geometria) {
-    auto* l = new QLabel(this);
-    l->setObjectName(nazwa);
-    l->setGeometry(geometria);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-  };
-
-  setFixedSize(twipyNaPiksele(5730, 3555, dpi));
-
+void frmAbout::UtworzNaglowek() {
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");
-  const QSize ikona = twipyNaPiksele(540, 540, dpi);
-  picIcon->setPixmap(IkonaProgramu().pixmap(ikona));
-  picIcon->setGeometry(QRect(miejsce(240, 240, 0, 0).topLeft(), picIcon->pixmap().size()));
+  picIcon->setPixmap(IkonaProgramu().pixmap(twipyNaPiksele(540, 540, dpiOkna(*this))));
+  picIcon->setGeometry(
+      QRect(miejsceWOknie(*this, 240, 240, 0, 0).topLeft(), picIcon->pixmap().size()));
 
-  lblTitle = etykieta("lblTitle", miejsce(1050, 120, 3885, 225));
+  lblTitle = Etykieta("lblTitle", miejsceWOknie(*this, 1050, 120, 3885, 225));
   UstawCzarnyTekst(lblTitle);
-  Label1 = etykieta("Label1", miejsce(1005, 465, 3990, 285));
+  Label1 = Etykieta("Label1", miejsceWOknie(*this, 1005, 465, 3990, 285));
   Label1->setText(QString::fromUtf8(kAutorzy));
-  lblVersion = etykieta("lblVersion", miejsce(1050, 780, 3885, 225));
-  lblDescription = etykieta("lblDescription", miejsce(135, 1125, 4800, 1170));
+  lblVersion = Etykieta("lblVersion", miejsceWOknie(*this, 1050, 780, 3885, 225));
+}
+
+void frmAbout::UtworzOpis() {
+  lblDescription = Etykieta("lblDescription", miejsceWOknie(*this, 135, 1125, 4800, 1170));
   UstawCzarnyTekst(lblDescription);
 
-  // Lines from x1 to x2 at y, given width; the white one is 2 pixels wide.
+  // The etched rule: a grey line from x 90 and, a pixel below it, a white one 2 pixels wide from
+  // x 105, both to x 5654.
+  const double dpi = dpiOkna(*this);
   Line1[1] = Linia(this, QColor(0x80, 0x80, 0x80));
   Line1[1]->setObjectName("Line1_1");
-  Line1[1]->setGeometry(
-      QRect(miejsce(90, 2445, 5654 - 90, 0).topLeft(), QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
+  Line1[1]->setGeometry(QRect(miejsceWOknie(*this, 90, 2445, 0, 0).topLeft(),
+                              QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
   Line1[0] = Linia(this, Qt::white);
   Line1[0]->setObjectName("Line1_0");
-  Line1[0]->setGeometry(QRect(miejsce(105, 2460, 5654 - 105, 0).topLeft(),
+  Line1[0]->setGeometry(QRect(miejsceWOknie(*this, 105, 2460, 0, 0).topLeft(),
                               QSize(twipyNaPiksele(5654 - 105, dpi), 2)));
 
-  lblDisclaimer = etykieta("lblDisclaimer", miejsce(255, 2625, 3870, 825));
+  lblDisclaimer = Etykieta("lblDisclaimer", miejsceWOknie(*this, 255, 2625, 3870, 825));
   UstawCzarnyTekst(lblDisclaimer);
+}
 
+void frmAbout::UtworzPrzyciski() {
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName("cmdOK");
-  cmdOK->setGeometry(miejsce(4245, 2625, 1260, 345));
+  cmdOK->setGeometry(miejsceWOknie(*this, 4245, 2625, 1260, 345));
   cmdOK->setDefault(true);
   cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
   cmdSysInfo->setObjectName("cmdSysInfo");
-  cmdSysInfo->setGeometry(miejsce(4260, 3075, 1245, 345));
+  cmdSysInfo->setGeometry(miejsceWOknie(*this, 4260, 3075, 1245, 345));
   cmdOK->setFocus();
 
   // Esc comes through reject(), which closes the window just as OK does.
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
 
-  Form_Load();
+QLabel* frmAbout::Etykieta(const char* nazwa, QRect geometria) {
+  auto* l = new QLabel(this);
+  l->setObjectName(nazwa);
+  l->setGeometry(geometria);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setTextFormat(Qt::PlainText);
+  return l;
 }
 
 void frmAbout::Form_Load() {
@@ -174,9 +219,12 @@ void frmAbout::cmdOK_Click() { accept(); }
 
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(uslugi_); }
 
-frmAbout* PokazOProgramie(QWidget* obok) { return PokazOProgramie(obok, UslugiDomyslne()); }
+frmAbout* PokazOProgramie(QWidget* obok, const QList<const QWidget*>& omijane) {
+  return PokazOProgramie(obok, UslugiDomyslne(), omijane);
+}
 
-frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi) {
+frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi,
+                          const QList<const QWidget*>& omijane) {
   QPointer<frmAbout>& okno = OtwarteOkno();
   // A window closed a moment ago may still wait for its deletion.
   if (okno && okno->isVisible()) {
@@ -186,15 +234,17 @@ frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi) {
   }
   if (okno) okno->deleteLater();
   // No owner: the About window is a window of its own and keeps the program running when the
-  // main window closes first.
+  // main window closes first. It deletes itself when closed.
   okno = new frmAbout(uslugi);
   if (obok != nullptr) {
-    UmiescObok(*okno, *obok);
+    UmiescOkno(*okno, *obok, omijane);
   } else {
     okno->move(twipyNaPiksele(2340, dpiOkna(*okno)), twipyNaPiksele(1935, dpiOkna(*okno)));
   }
   okno->show();
   return okno;
 }
+
+void UsunOknoOProgramie() { delete OtwarteOkno().data(); }
 
 }  // namespace kinemol::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include "ui/informacje_o_systemie.h"
 
@@ -31,6 +32,14 @@ class frmAbout : public QDialog {
   QPushButton* cmdSysInfo;
 
  private:
+  void UtworzOkno();
+  // The icon, the title, the credit and the version.
+  void UtworzNaglowek();
+  // The description, the etched rule and the disclaimer under it.
+  void UtworzOpis();
+  void UtworzPrzyciski();
+  // A label for plain text, wrapped, at the top left of its place.
+  QLabel* Etykieta(const char* nazwa, QRect geometria);
   void Form_Load();
   void cmdOK_Click();
   void cmdSysInfo_Click();
@@ -38,10 +47,16 @@ class frmAbout : public QDialog {
   UslugiSystemu uslugi_;
 };
 
-// The About command: opens the About window beside obok (at its own default place when obok is
-// null) and returns at once; while it is open, only brings it to the front, unchanged.
-frmAbout* PokazOProgramie(QWidget* obok);
+// The About command: opens the About window and returns at once; while it is open, only brings
+// it to the front, unchanged. It opens where it covers neither obok nor a shown window of
+// omijane, below obok or beside it, when obok's screen has room for that; otherwise beside obok
+// (at its own default place when obok is null).
+frmAbout* PokazOProgramie(QWidget* obok, const QList<const QWidget*>& omijane = {});
 // The same with the given services in place of the system's own.
-frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi);
+frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi,
+                          const QList<const QWidget*>& omijane = {});
+// Deletes the About window that is open or waits for its deletion, if there is one: at the end
+// of the program that opened it.
+void UsunOknoOProgramie();
 
 }  // namespace kinemol::ui

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "common/rounding.h"
 #include "ui/qt_message_sink.h"
@@ -44,8 +45,12 @@ ObszarRysowania::ObszarRysowania(PowierzchniaRysowania& powierzchnia, QWidget* p
 }
 
 void ObszarRysowania::paintEvent(QPaintEvent* e) {
+  // The picture is in device pixels: the part to show is found in its own pixels.
+  const QImage& obraz = powierzchnia_.Obraz();
+  const qreal dpr = obraz.devicePixelRatio();
+  const QRectF cel(e->rect());
   QPainter p(this);
-  p.drawImage(e->rect(), powierzchnia_.Obraz(), e->rect());
+  p.drawImage(cel, obraz, QRectF(cel.topLeft() * dpr, cel.size() * dpr));
 }
 
 frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* parent)
@@ -60,6 +65,24 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* paren
   setCentralWidget(obszar_);
   setWindowTitle(Tekst(kTytulPoczatkowy));
 
+  UtworzMenu();
+
+  timer1_.setInterval(kInterwalTimer1);
+  connect(&timer1_, &QTimer::timeout, this, &frmAnimacja::Timer1_Timer);
+
+  // The client area has its designed size, widened where the menu bar needs more room to show
+  // every command in one row: Qt's menu bar puts what does not fit behind a button instead of
+  // wrapping it onto a second row.
+  const double dpi = dpiOkna(*this);
+  const QSize klient = twipyNaPiksele(kSzerokoscKlienta, kWysokoscKlienta, dpi);
+  move(twipyNaPiksele(kLewo, dpi), twipyNaPiksele(kGora, dpi));
+  resize(std::max(klient.width(), SzerokoscPaskaMenu()),
+         klient.height() + menuBar()->sizeHint().height());
+
+  Form_Load();
+}
+
+void frmAnimacja::UtworzMenu() {
   QMenuBar* pasek = menuBar();
   mnuStartStop_ = pasek->addAction(Tekst(kStart));
   mnuPrezentacje_ = pasek->addMenu(Tekst(kPrezentacje));
@@ -72,26 +95,66 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink* komunikaty, QWidget* paren
   mnuRestart_ = pasek->addAction(Tekst(kRestart));
   mnuUkrywanie_ = pasek->addAction(Tekst(kUkryjPoWyborze));
   mnuOKinemol_ = pasek->addAction(Tekst(kOKinemol));
-  connect(mnuStartStop_, &QAction::triggered, this, [this] { mnuStartStop_Click(); });
-  connect(mnuStat_, &QAction::triggered, this, [this] { mnuStat_Click(); });
-  connect(mnuRestart_, &QAction::triggered, this, [this] { mnuRestart_Click(); });
-  connect(mnuUkrywanie_, &QAction::triggered, this, [this] { mnuUkrywanie_Click(); });
-  connect(mnuOKinemol_, &QAction::triggered, this, [this] { mnuOKinemol_Click(); });
-
-  timer1_.setInterval(kInterwalTimer1);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-
-  const double dpi = dpiOkna(*this);
-  const QSize klient = twipyNaPiksele(kSzerokoscKlienta, kWysokoscKlienta, dpi);
-  move(twipyNaPiksele(kLewo, dpi), twipyNaPiksele(kGora, dpi));
-  resize(klient.width(), klient.height() + pasek->sizeHint().height());
-
-  Form_Load();
+  connect(mnuStartStop_, &QAction::triggered, this, &frmAnimacja::mnuStartStop_Click);
+  connect(mnuStat_, &QAction::triggered, this, &frmAnimacja::mnuStat_Click);
+  connect(mnuRestart_, &QAction::triggered, this, &frmAnimacja::mnuRestart_Click);
+  connect(mnuUkrywanie_, &QAction::triggered, this, &frmAnimacja::mnuUkrywanie_Click);
+  connect(mnuOKinemol_, &QAction::triggered, this, &frmAnimacja::mnuOKinemol_Click);
 }
 
-frmAnimacja::~frmAnimacja() { timer1_.stop(); }
+int frmAnimacja::SzerokoscPaskaMenu() {
+  // The captions that change with the run state, each item with every caption it can show.
+  const struct {
+    QAction* pozycja;
+    std::initializer_list<const char*> podpisy;
+  } zmienne[] = {
+      {mnuStartStop_, {kStart, kStop}},
+      {mnuStat_, {kPokazStatystyki, kUkryjStatystyki}},
+      {mnuUkrywanie_, {kUkryjPoWyborze, kUkryj, kWyswietl}},
+  };
+  QMenuBar* pasek = menuBar();
+  const int teraz = pasek->sizeHint().width();
+  int szerokosc = teraz;
+  for (const auto& z : zmienne) {
+    const QString podpis = z.pozycja->text();
+    int najszerszy = teraz;
+    for (const char* p : z.podpisy) {
+      z.pozycja->setText(Tekst(p));
+      najszerszy = std::max(najszerszy, pasek->sizeHint().width());
+    }
+    z.pozycja->setText(podpis);
+    szerokosc += najszerszy - teraz;
+  }
+  return szerokosc;
+}
 
-void frmAnimacja::Form_Load() { sim_.PrzyspieszenieTloka = kPrzyspieszenieTloka; }
+frmAnimacja::~frmAnimacja() {
+  timer1_.stop();
+  sim_.ObserwujTytul(nullptr);
+}
+
+void frmAnimacja::Form_Load() {
+  sim_.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
+  sim_.ObserwujTytul([this](const std::string& tytul) { PoUstawieniu(tytul); });
+}
+
+void frmAnimacja::PoUstawieniu(const std::string& tytul) {
+  UstawTytul(tytul);
+  ZerujStarePolozenia();
+  rysowanie_.NarysowanePolozenieTloka = sim_.PolozenieTloka;
+}
+
+void frmAnimacja::ZerujStarePolozenia() {
+  rysowanie_.StarePolozenieX.assign(sim_.PolozenieX.size(), 0.0f);
+  rysowanie_.StarePolozenieY.assign(sim_.PolozenieY.size(), 0.0f);
+}
+
+void frmAnimacja::DopasujRysowanie() {
+  const std::size_t n = sim_.PolozenieX.size();
+  if (rysowanie_.StarePolozenieX.size() != n || rysowanie_.StarePolozenieY.size() != n) {
+    ZerujStarePolozenia();
+  }
+}
 
 void frmAnimacja::Utworz() {
   // The collection holds the six built-in presentations after start-up; an entry without an
@@ -161,15 +224,9 @@ void frmAnimacja::OdswiezStanAnimacji() {
 }
 
 void frmAnimacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
-  gaz.setCzyWyswietl(widoczny);
+  sim_.UstawWidocznoscGazu(gaz, widoczny);
   if (gaz.NumPocz() != 1) return;  // only the base gas has a menu item
-  if (widoczny) {
-    sim_.Gaz1Widoczny = true;
-    mnuUkrywanie_->setText(Tekst(kUkryjPoWyborze));
-  } else {
-    mnuUkrywanie_->setText(Tekst(kWyswietl));
-    sim_.Gaz1Widoczny = false;
-  }
+  mnuUkrywanie_->setText(Tekst(widoczny ? kUkryjPoWyborze : kWyswietl));
 }
 
 void frmAnimacja::ZamknietoStatystyki() {
@@ -188,11 +245,9 @@ void frmAnimacja::mnuStartStop_Click() {
 
 void frmAnimacja::mnuPrezentacja_Click(int k) {
   Wykonaj([this, k] {
-    auto wybrana = sim_.Prezentacje.Item(k);
     // The set-up checks the record before it changes anything; on an error the loaded
     // presentation stays the one that is running.
-    sim_.UstawPrezentacje(*wybrana);
-    sim_.BiezacaPrezentacja = wybrana;
+    sim_.ZaladujPrezentacje(sim_.Prezentacje.Item(k));
     mnuUkrywanie_->setText(Tekst(kUkryjPoWyborze));
     mnuStartStop_->setText(Tekst(kStop));
     OdswiezStanAnimacji();
@@ -218,9 +273,9 @@ void frmAnimacja::mnuStat_Click() {
 
 void frmAnimacja::mnuRestart_Click() {
   Wykonaj([this] {
-    if (!sim_.BiezacaPrezentacja) return;
-    const bool bylWidoczny = sim_.Gaz1Widoczny;
-    sim_.UstawPrezentacje(*sim_.BiezacaPrezentacja);
+    if (!sim_.BiezacaPrezentacja()) return;
+    const bool bylWidoczny = sim_.Gaz1Widoczny();
+    sim_.UstawPrezentacje(*sim_.BiezacaPrezentacja());
     mnuStartStop_->setText(Tekst(kStop));
     UstawWidocznoscGazu(sim_.Gaz1, bylWidoczny);
     mnuUkrywanie_->setText(Tekst(bylWidoczny ? kUkryj : kWyswietl));
@@ -259,8 +314,8 @@ void frmAnimacja::closeEvent(QCloseEvent* e) {
 void frmAnimacja::Timer1_Timer() {
   try {
     sim_.KrokSymulacji();
-    if (sim_.Gaz1Widoczny) WyswietlCzastki(sim_.Gaz1);
-    if (sim_.LiczbaGazow > 1 && sim_.Gaz2Widoczny) WyswietlCzastki(sim_.Gaz2);
+    if (sim_.Gaz1Widoczny()) WyswietlCzastki(sim_.Gaz1);
+    if (sim_.LiczbaGazow > 1 && sim_.Gaz2Widoczny()) WyswietlCzastki(sim_.Gaz2);
     WyswietlTlok();
   } catch (const std::exception& e) {
     // A step that cannot go on (a value beyond its range) stops the animation where it is.
@@ -273,8 +328,7 @@ void frmAnimacja::Timer1_Timer() {
 void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
   const std::int32_t c = vGaz.Kolor();
   const std::int32_t tlo = powierzchnia_.KolorTla();
-  sim_.PromienZaokraglony = roundToInt16(vGaz.R());
-  const std::int16_t rr = sim_.PromienZaokraglony;
+  const std::int16_t rr = roundToInt16(vGaz.R());
   // The cut line lies 4 units below the piston's lower edge.
   const std::int32_t l = roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka);
 
@@ -284,10 +338,10 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
 
   auto& x = sim_.PolozenieX;
   auto& y = sim_.PolozenieY;
-  auto& sx = sim_.StarePolozenieX;
-  auto& sy = sim_.StarePolozenieY;
+  DopasujRysowanie();
+  auto& sx = rysowanie_.StarePolozenieX;
+  auto& sy = rysowanie_.StarePolozenieY;
   for (std::int32_t i = pierwsza; i <= ostatnia; ++i) {
-    sim_.LicznikRysowania = static_cast<std::int16_t>(i);
     if (rr == 1) {
       if (sy[i] > l) powierzchnia_.Punkt(sx[i], sy[i], tlo);
       if (y[i] > l) powierzchnia_.Punkt(x[i], y[i], c);
@@ -302,11 +356,11 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
 
 void frmAnimacja::WyswietlTlok() {
   const std::int16_t p = roundToInt16(sim_.PolozenieTloka);
-  if (p != sim_.NarysowanePolozenieTloka) {
-    const double n = sim_.NarysowanePolozenieTloka;
+  if (p != rysowanie_.NarysowanePolozenieTloka) {
+    const double n = rysowanie_.NarysowanePolozenieTloka;
     powierzchnia_.Prostokat(0, n - sim_.GruboscTloka - sim_.MarginesKroku, 1000, n,
                             powierzchnia_.KolorTla());
-    sim_.NarysowanePolozenieTloka = p;
+    rysowanie_.NarysowanePolozenieTloka = p;
   }
   powierzchnia_.Prostokat(0, p, 1000, static_cast<double>(p) - sim_.GruboscTloka, kKolorTloka);
 }
@@ -334,10 +388,11 @@ void frmAnimacja::Form_Resize() {
 
 void frmAnimacja::UstawFormularz() {
   // The world (0, 0)-(1000, 1000) follows the client area's size; the line width is the
-  // surface's own 2 pixels.
+  // surface's own 2 pixels. The picture has the screen's own pixels, so that it stays sharp
+  // where a logical pixel is more than one pixel of the screen.
   powierzchnia_.UstawKolorTla(
       PowierzchniaRysowania::KolorZQColor(palette().color(QPalette::Window)));
-  powierzchnia_.UstawRozmiar(obszar_->size());
+  powierzchnia_.UstawRozmiar(obszar_->size(), obszar_->devicePixelRatioF());
 }
 
 void frmAnimacja::Odmaluj() {
@@ -360,5 +415,12 @@ void frmAnimacja::Wykonaj(const std::function<void()>& polecenie) {
 }
 
 void frmAnimacja::Pokaz_Komunikat(const std::string& tekst) { komunikaty_->show(tekst); }
+
+void Main(Symulacja& s, frmAnimacja& okno) {
+  UstawStartowe(s);
+  okno.Utworz();
+  ZaladujPrezentacjeStartowa(s);
+  okno.Pokaz();
+}
 
 }  // namespace kinemol::ui

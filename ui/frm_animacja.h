@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/messages.h"
 #include "engine/symulacja.h"
@@ -30,10 +31,18 @@ class ObszarRysowania : public QWidget {
   PowierzchniaRysowania& powierzchnia_;
 };
 
+// Where the drawing last put each particle (indexed like the particle arrays) and the piston.
+// Only the drawing reads it; every set-up starts it afresh, with every old position 0 and the
+// piston where the set-up put it.
+struct StanRysowania {
+  std::vector<float> StarePolozenieX, StarePolozenieY;
+  float NarysowanePolozenieTloka = 0;
+};
+
 // The main window: the picture of the gas, the 50 ms animation timer and the menu that runs
 // everything. The picture is kept between ticks and cleared by every repaint that the commands
 // or a resize ask for (Odmaluj); a tick draws only what moved.
-class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
+class frmAnimacja : public QMainWindow, public StanAnimacji {
  public:
   static constexpr int kInterwalTimer1 = 50;  // ms
   static constexpr std::int32_t kKolorTloka = 0xFF0000;
@@ -52,16 +61,17 @@ class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
   static constexpr const char* kOKinemol = "O Kinemol";
   static constexpr const char* kTytulPoczatkowy = "Symulacja gazu";
 
-  // Creating the window gives the piston its acceleration. Errors of a command or a tick are
+  // Creating the window gives the piston its acceleration, and from then on every set-up
+  // changes the caption and starts the drawing afresh. Errors of a command or a tick are
   // reported through komunikaty (a Qt message box when null).
   explicit frmAnimacja(Symulacja& sim, MessageSink* komunikaty = nullptr,
                        QWidget* parent = nullptr);
   ~frmAnimacja() override;
 
   // The window as start-up sees it.
-  void Utworz() override;  // labels the presentation entries from the collection
-  void UstawTytul(const std::string& tytul) override;
-  void Pokaz() override;
+  void Utworz();  // labels the presentation entries from the collection
+  void UstawTytul(const std::string& tytul);
+  void Pokaz();
 
   // The window as the statistics window sees it.
   bool IsRunning() const override { return isRunning_; }
@@ -92,6 +102,7 @@ class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
   // A repaint request: clears the picture; nothing shows until the next tick draws.
   void Odmaluj();
 
+  const StanRysowania& Rysowanie() const { return rysowanie_; }
   QTimer& Timer1() { return timer1_; }
   PowierzchniaRysowania& Powierzchnia() { return powierzchnia_; }
   QWidget* Obszar() const { return obszar_; }
@@ -109,7 +120,16 @@ class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
   void closeEvent(QCloseEvent* e) override;    // Form_Unload
 
  private:
+  void UtworzMenu();
+  // The menu bar's width with the widest caption of every item that changes its caption.
+  int SzerokoscPaskaMenu();
   void Form_Load();
+  // After every set-up: the presentation's name as the caption, the drawing started afresh.
+  void PoUstawieniu(const std::string& tytul);
+  // The old positions sized to the particle arrays, every one 0.
+  void ZerujStarePolozenia();
+  // The same, only when the arrays' size has changed without a set-up (a state made by hand).
+  void DopasujRysowanie();
   void Form_Resize();
   void WznowStatystyki();
   void Zatrzymaj();
@@ -123,6 +143,7 @@ class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
   OknoStatystyk* oknoStatystyk_ = nullptr;
   std::function<void()> pokazOProgramie_;
 
+  StanRysowania rysowanie_;
   PowierzchniaRysowania powierzchnia_;
   ObszarRysowania* obszar_;
   QTimer timer1_;
@@ -136,5 +157,9 @@ class frmAnimacja : public QMainWindow, public OknoGlowne, public StanAnimacji {
   QAction* mnuUkrywanie_;
   QAction* mnuOKinemol_;
 };
+
+// The program's start-up with its main window: the run-wide defaults and the presentations, the
+// window created hidden and its menu labelled, presentation 5 loaded, the window shown.
+void Main(Symulacja& s, frmAnimacja& okno);
 
 }  // namespace kinemol::ui

@@ -13,6 +13,8 @@
 
 #include "common/rounding.h"
 #include "statistics/formatowanie.h"
+#include "statistics/rozklad_teoretyczny.h"
+#include "ui/rozklad_na_wykresie.h"
 #include "ui/twipy.h"
 #include "ui/wykres_slupkowy.h"
 
@@ -37,6 +39,13 @@ constexpr std::array<WpisListy, 5> kWielkosci{{
 constexpr int kIndeksV2 = 5;
 
 constexpr int kTimer2Interwal = 1000;
+
+// The window's client area, and one row more under every control for the theory's figure.
+constexpr int kSzerokoscOkna = 7350, kWysokoscOkna = 5850;
+constexpr int kWierszRozkladu = 300;
+// The window's designed place, in twips: it opens there at every load.
+constexpr int kLewo = 6510;
+constexpr int kGora = 3630;
 
 constexpr std::array<const char*, 3> kLblNaWykresiePoczatkowe{"min. indeks", "śr. indeks",
                                                               "maks. indeks"};
@@ -72,7 +81,7 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       s_(s),
       glowne_(glowne),
-      statystyka_(s),
+      statystyka_(s.Czastki()),
       separator_(SeparatorSystemu()),
       mschart1_(new WykresSlupkowy(this)),
       lblNaWykresie_{new QLabel(this), new QLabel(this), new QLabel(this)},
@@ -87,12 +96,21 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
       list1_(new QListWidget(this)),
       text1_(new QPlainTextEdit(this)),
       timer2_(new QTimer(this)) {
+  UtworzOkno();
+  UtworzWykres();
+  UtworzEtykiety();
+  UtworzListe();
+  UtworzText1();
+  timer2_->setObjectName(QStringLiteral("Timer2"));
+  timer2_->setInterval(kTimer2Interwal);
+  connect(timer2_, &QTimer::timeout, this, &frmWykres::Timer2_Timer);
+  StanPoczatkowy();
+}
+
+void frmWykres::UtworzOkno() {
   const double dpi = dpiOkna(*this);
-  auto miejsce = [dpi](int lewo, int gora, int szerokosc, int wysokosc) {
-    return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpi);
-  };
-  setFixedSize(twipyNaPiksele(7350, 5850, dpi));
-  move(twipyNaPiksele(6510, dpi), twipyNaPiksele(3630, dpi));
+  setFixedSize(twipyNaPiksele(kSzerokoscOkna, kWysokoscOkna + kWierszRozkladu, dpi));
+  UstawMiejscePoczatkowe();
 
   // The window in the colour of title-bar text, its labels in that of window backgrounds:
   // light on light in the usual palettes, so the chart and the labels sit on one surface.
@@ -102,42 +120,48 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
   setAutoFillBackground(true);
   // The controls are sized for a small dialog font; the usual desktop font would not fit the
   // figures into their labels.
-  {
-    QFont czcionka = font();
-    czcionka.setPointSizeF(8);
-    setFont(czcionka);
-  }
+  QFont czcionka = font();
+  czcionka.setPointSizeF(8);
+  setFont(czcionka);
+}
 
+void frmWykres::UstawMiejscePoczatkowe() {
+  const double dpi = dpiOkna(*this);
+  move(twipyNaPiksele(kLewo, dpi), twipyNaPiksele(kGora, dpi));
+}
+
+void frmWykres::UtworzWykres() {
   mschart1_->setObjectName(QStringLiteral("MSChart1"));
-  mschart1_->setGeometry(miejsce(60, 60, 6225, 4050));
+  mschart1_->setGeometry(miejsceWOknie(*this, 60, 60, 6225, 4050));
 
   const std::array<int, 3> lewoNaWykresie{600, 2925, 5160};
   for (int i = 0; i < 3; ++i) {
     QLabel* l = lblNaWykresie_.at(i);
     l->setObjectName(QStringLiteral("LblNaWykresie_%1").arg(i));
-    l->setGeometry(miejsce(lewoNaWykresie.at(i), 4110, 945, 195));
+    l->setGeometry(miejsceWOknie(*this, lewoNaWykresie.at(i), 4110, 945, 195));
     l->setAlignment(Qt::AlignCenter);
   }
   // The bars span the chart's value axis from the middle of the left label under it to the
   // middle of the right one, so those labels stand at the ends of the scale.
-  {
-    const QRect lewy = lblNaWykresie_[0]->geometry();
-    const QRect prawy = lblNaWykresie_[2]->geometry();
-    const double x0 = lewy.center().x() - mschart1_->x();
-    const double x1 = prawy.center().x() - mschart1_->x();
-    const double gora = twipyNaPiksele(150, dpi);
-    const double dol = mschart1_->height() - twipyNaPiksele(90, dpi);
-    mschart1_->chart()->setPlotArea(QRectF(x0, gora, x1 - x0, dol - gora));
-  }
+  const double dpi = dpiOkna(*this);
+  const QRect lewy = lblNaWykresie_[0]->geometry();
+  const QRect prawy = lblNaWykresie_[2]->geometry();
+  const double x0 = lewy.center().x() - mschart1_->x();
+  const double x1 = prawy.center().x() - mschart1_->x();
+  const double gora = twipyNaPiksele(150, dpi);
+  const double dol = mschart1_->height() - twipyNaPiksele(90, dpi);
+  mschart1_->chart()->setPlotArea(QRectF(x0, gora, x1 - x0, dol - gora));
+  rozklad_ =
+      new RozkladNaWykresie(mschart1_, this, miejsceWOknie(*this, 75, kWysokoscOkna, 7200, 240));
+}
 
+void frmWykres::UtworzEtykiety() {
   line1_->setObjectName(QStringLiteral("Line1"));
   line1_->setFrameShape(QFrame::HLine);
   line1_->setFrameShadow(QFrame::Plain);
   line1_->setLineWidth(1);
-  {
-    const QRect linia = miejsce(60, 4350, 6195 - 60, 0);
-    line1_->setGeometry(linia.x(), linia.y() - 1, linia.width(), 3);
-  }
+  const QRect linia = miejsceWOknie(*this, 60, 4350, 6195 - 60, 0);
+  line1_->setGeometry(linia.x(), linia.y() - 1, linia.width(), 3);
 
   struct Etykieta {
     QLabel* label;
@@ -153,41 +177,38 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne, QWidget* parent)
       {lblSzerokoscPrzedzialu_, "LblSzerokoscPrzedzialu", 1890, 5160, 1995, 240},
       {lblSumaKwadratow_, "LblSumaKwadratow", 75, 5430, 2565, 225},
   }};
-  QPalette paletaEtykiet = paleta;
-  paletaEtykiet.setColor(QPalette::Window, paleta.color(QPalette::Base));
   for (const Etykieta& e : etykiety) {
     e.label->setObjectName(QString::fromLatin1(e.nazwa));
-    e.label->setGeometry(miejsce(e.lewo, e.gora, e.szerokosc, e.wysokosc));
+    e.label->setGeometry(miejsceWOknie(*this, e.lewo, e.gora, e.szerokosc, e.wysokosc));
   }
+  // Every label, those under the chart included, in the colour of window backgrounds.
+  QPalette paletaEtykiet = palette();
+  paletaEtykiet.setColor(QPalette::Window, palette().color(QPalette::Base));
   for (QLabel* l : findChildren<QLabel*>()) {
     l->setPalette(paletaEtykiet);
     l->setAutoFillBackground(true);
   }
+}
 
+void frmWykres::UtworzListe() {
   list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(miejsce(3945, 4380, 2370, 1425));
+  list1_->setGeometry(miejsceWOknie(*this, 3945, 4380, 2370, 1425));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+  connect(list1_, &QListWidget::currentRowChanged, this, &frmWykres::List1_Click);
+}
 
+void frmWykres::UtworzText1() {
   // The box is narrow; its text is rewritten every second, so it is for reading only.
   text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(miejsce(6345, 0, 990, 5805));
+  text1_->setGeometry(miejsceWOknie(*this, 6345, 0, 990, 5805));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Thirty lines of a speed histogram fit the box's height only with a slightly smaller font.
   text1_->document()->setDocumentMargin(2);
-  {
-    QFont czcionka = font();
-    czcionka.setPointSizeF(7.5);
-    text1_->setFont(czcionka);
-  }
-
-  timer2_->setObjectName(QStringLiteral("Timer2"));
-  timer2_->setInterval(kTimer2Interwal);
-  connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
-
-  StanPoczatkowy();
+  QFont czcionka = font();
+  czcionka.setPointSizeF(7.5);
+  text1_->setFont(czcionka);
 }
 
 frmWykres::~frmWykres() { timer2_->stop(); }
@@ -210,6 +231,7 @@ void frmWykres::StanPoczatkowy() {
     list1_->clear();
   }
   mschart1_->UstawDane({});
+  rozklad_->Ustaw({}, {}, {}, separator_);
   UstawText1(QStringLiteral("Histogram"));
 }
 
@@ -226,6 +248,8 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   if (!zaladowane_) Zaladuj();
   statystyka_.Ustaw(vGaz, vWielkosc);
   const TabelaHistogramu h = statystyka_.getHistogram(vWielkosc);
+  const std::vector<double> teoria =
+      RozkladTeoretyczny(s_.Czastki(), s_.PolozenieTloka, vGaz, statystyka_, vWielkosc);
   const Statystyka& st = statystyka_;
 
   // Every text first, so that a figure that cannot be written leaves the window as it was.
@@ -252,6 +276,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   const QString tekst = QString::fromStdString(HistogramJakoTekst(h));
 
   mschart1_->UstawDane(h);
+  rozklad_->Ustaw(teoria, h, vWielkosc, separator_);
   setWindowTitle(tytul);
   mschart1_->Przerysuj();
   lblSrednia_->setText(srednia);
@@ -268,7 +293,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
 
 void frmWykres::Odswiez() {
   try {
-    Aktualizacja(s_.Gaz1, s_.WielkoscNaHistogramie);
+    Aktualizacja(s_.Gaz1, s_.WielkoscNaHistogramie());
   } catch (const std::exception&) {
     // A statistic that cannot be computed or written (a figure beyond the integer range, a gas
     // outside the particle arrays): the window keeps its last refresh, the next tick tries again.
@@ -286,6 +311,8 @@ std::string frmWykres::PobierzZListyWielkoscNaHistogramie() const {
 
 void frmWykres::Zaladuj() {
   zaladowane_ = true;
+  // A window loaded again starts from its designed place, not where it was left.
+  UstawMiejscePoczatkowe();
   UstawTimer2(true);
   Odswiez();  // before the list is filled: the caption names no quantity yet
   show();
@@ -306,7 +333,9 @@ void frmWykres::Wyladuj() {
   glowne_.ZamknietoStatystyki();
 }
 
-void frmWykres::List1_Click() { s_.WielkoscNaHistogramie = PobierzZListyWielkoscNaHistogramie(); }
+void frmWykres::List1_Click() {
+  s_.UstawWielkoscNaHistogramie(PobierzZListyWielkoscNaHistogramie());
+}
 
 void frmWykres::Timer2_Timer() {
   if (isVisible()) {

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace kinemol::ui {
 
+class RozkladNaWykresie;
 class WykresSlupkowy;
 
 // A histogram table as the statistics window prints it: "1-2: 499" for each entry but the last
@@ -78,6 +79,8 @@ class frmWykres : public QWidget, public OknoStatystyk {
   // per line of it).
   const QString& Text1Tekst() const { return text1Tekst_; }
   QTimer* Timer2() const { return timer2_; }
+  // The theory over the chart and its row under the window's controls.
+  RozkladNaWykresie* Rozklad() const { return rozklad_; }
 
   const Statystyka& statystyka() const { return statystyka_; }
 
@@ -87,6 +90,12 @@ class frmWykres : public QWidget, public OknoStatystyk {
   void changeEvent(QEvent* event) override;
 
  private:
+  void UtworzOkno();
+  void UtworzWykres();
+  void UtworzEtykiety();
+  void UtworzListe();
+  void UtworzText1();
+  void UstawMiejscePoczatkowe();
   void Zaladuj();
   void Wyladuj();
   void List1_Click();
@@ -116,6 +125,7 @@ class frmWykres : public QWidget, public OknoStatystyk {
   QPlainTextEdit* text1_;
   QString text1Tekst_;
   QTimer* timer2_;
+  RozkladNaWykresie* rozklad_ = nullptr;
 };
 
 }  // namespace kinemol::ui

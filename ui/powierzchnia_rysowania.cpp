@@ -24,9 +24,13 @@ PowierzchniaRysowania::PowierzchniaRysowania() : obraz_(1, 1, QImage::Format_RGB
 
 PowierzchniaRysowania::~PowierzchniaRysowania() { Zakoncz(); }
 
-void PowierzchniaRysowania::UstawRozmiar(QSize piksele) {
+void PowierzchniaRysowania::UstawRozmiar(QSize piksele, double pikseleUrzadzenia) {
   Zakoncz();
-  obraz_ = QImage(piksele.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const double dpr = pikseleUrzadzenia > 0 ? pikseleUrzadzenia : 1;
+  rozmiar_ = piksele.expandedTo(QSize(1, 1));
+  // A painter on the image draws in logical pixels by itself.
+  obraz_ = QImage((QSizeF(rozmiar_) * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  obraz_.setDevicePixelRatio(dpr);
   Wyczysc();
 }
 
@@ -41,8 +45,8 @@ void PowierzchniaRysowania::Punkt(double x, double y, std::int32_t kolor) {
   const double px = x * SkalaX();
   const double py = y * SkalaY();
   // A dot wholly outside the image is not drawn at all.
-  if (!(px > -kZapas && px < obraz_.width() + kZapas && py > -kZapas &&
-        py < obraz_.height() + kZapas)) {
+  if (!(px > -kZapas && px < rozmiar_.width() + kZapas && py > -kZapas &&
+        py < rozmiar_.height() + kZapas)) {
     return;
   }
   const int r = kGruboscLinii / 2;
@@ -55,8 +59,8 @@ void PowierzchniaRysowania::Okrag(double x, double y, double r, std::int32_t kol
   const double py = y * SkalaY();
   const double pr = std::abs(r) * SkalaX();
   const double zasieg = pr + kGruboscLinii;
-  if (!(px > -zasieg && px < obraz_.width() + zasieg && py > -zasieg &&
-        py < obraz_.height() + zasieg)) {
+  if (!(px > -zasieg && px < rozmiar_.width() + zasieg && py > -zasieg &&
+        py < rozmiar_.height() + zasieg)) {
     return;
   }
   QPainter& m = Malarz();
@@ -69,8 +73,8 @@ void PowierzchniaRysowania::Okrag(double x, double y, double r, std::int32_t kol
 
 void PowierzchniaRysowania::Prostokat(double x1, double y1, double x2, double y2,
                                       std::int32_t kolor) {
-  const double w = obraz_.width();
-  const double h = obraz_.height();
+  const double w = rozmiar_.width();
+  const double h = rozmiar_.height();
   const double lewo = Przytnij(std::min(x1, x2) * SkalaX(), w);
   const double prawo = Przytnij(std::max(x1, x2) * SkalaX(), w);
   const double gora = Przytnij(std::min(y1, y2) * SkalaY(), h);
@@ -89,8 +93,9 @@ const QImage& PowierzchniaRysowania::Obraz() {
 
 std::int32_t PowierzchniaRysowania::KolorPiksela(int x, int y) {
   Zakoncz();
-  if (!obraz_.valid(x, y)) return -1;
-  return KolorZQColor(obraz_.pixelColor(x, y));
+  if (!QRect(QPoint(0, 0), rozmiar_).contains(x, y)) return -1;
+  const double dpr = obraz_.devicePixelRatio();
+  return KolorZQColor(obraz_.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr)));
 }
 
 std::int32_t PowierzchniaRysowania::KolorZQColor(const QColor& c) {

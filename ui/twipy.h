@@ -24,4 +24,9 @@ inline QRect twipyNaPiksele(int lewo, int gora, int szerokosc, int wysokosc, dou
           twipyNaPiksele(wysokosc, dpi)};
 }
 
+// A control's place and size given in twips, in pixels at its window's DPI.
+inline QRect miejsceWOknie(const QWidget& okno, int lewo, int gora, int szerokosc, int wysokosc) {
+  return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpiOkna(okno));
+}
+
 }  // namespace kinemol::ui

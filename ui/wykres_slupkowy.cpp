@@ -3,23 +3,43 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace kinemol::ui {
 
 namespace {
 // Below this many particles the count axis keeps a fixed top, so its ticks stay whole numbers.
-constexpr qreal kNajmniejszaSkalaLicznosci = 5;
+constexpr double kNajmniejszaSkalaLicznosci = 5;
+constexpr double kNajwiecejKrokow = 5;
+// Room above the highest bar, so that it does not touch the top of the chart.
+constexpr double kZapasNadSlupkiem = 1.1;
 }  // namespace
 
+PodzialkaOsi PodzialkaLicznosci(double najwyzszy) {
+  const double cel = najwyzszy * kZapasNadSlupkiem;
+  if (!(cel > kNajmniejszaSkalaLicznosci) || !std::isfinite(cel)) {
+    return {kNajmniejszaSkalaLicznosci, 1};
+  }
+  for (double potega = 1;; potega *= 10) {
+    for (const double mnoznik : {1.0, 2.0, 5.0}) {
+      const double krok = mnoznik * potega;
+      const double kroki = std::ceil(cel / krok);
+      if (kroki <= kNajwiecejKrokow) return {kroki * krok, krok};
+    }
+  }
+}
+
 WykresSlupkowy::WykresSlupkowy(QWidget* parent)
-    : QChartView(parent),
+    // The view owns the chart from the start; one given later would leave the view's own
+    // default chart unowned.
+    : QChartView(new QChart, parent),
       seria_(new QBarSeries),
       slupki_(new QBarSet(QStringLiteral("Histogram"))),
       osX_(new QValueAxis),
       osY_(new QValueAxis) {
-  // The chart the view creates for itself: setChart would only release it, not delete it.
   QChart* wykres = chart();
   wykres->legend()->hide();
   wykres->setMargins(QMargins(0, 0, 0, 0));
@@ -37,8 +57,11 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   osX_->setTickAnchor(-0.5);
   osX_->setTickInterval(5);
   osX_->setRange(-0.5, 0.5);
+  // The count axis is labelled at 0, at every round step and at its top.
   osY_->setLabelFormat(QStringLiteral("%.0f"));
-  osY_->setRange(0, kNajmniejszaSkalaLicznosci);
+  osY_->setTickType(QValueAxis::TicksDynamic);
+  osY_->setTickAnchor(0);
+  UstawPodzialke(PodzialkaLicznosci(0));
   wykres->addAxis(osX_, Qt::AlignBottom);
   wykres->addAxis(osY_, Qt::AlignLeft);
   seria_->attachAxis(osX_);
@@ -62,9 +85,20 @@ void WykresSlupkowy::UstawDane(const TabelaHistogramu& tabela) {
   const auto n = static_cast<qreal>(std::max<qsizetype>(wysokosci.size(), 1));
   osX_->setRange(-0.5, n - 0.5);
   osX_->setTickInterval(n > 25 ? 5 : 1);
-  // Some room above the highest bar, so that it does not touch the top of the chart.
-  osY_->setRange(0, std::max(najwyzszy * 1.1, kNajmniejszaSkalaLicznosci));
-  osY_->applyNiceNumbers();
+  UstawPodzialke(PodzialkaLicznosci(najwyzszy));
+}
+
+void WykresSlupkowy::UstawPodzialke(const PodzialkaOsi& podzialka) {
+  // The chart hides an axis label that reaches beyond the plot area, and the labels of 0 and
+  // of the top stand half beyond its edges; the range is widened by half a label at each end,
+  // so that both show. The ticks stay on the round steps from 0.
+  const double wysokosc = chart()->plotArea().height();
+  const double polEtykiety = QFontMetricsF(osY_->labelsFont()).height() / 2 + 1;
+  const double zapas =
+      wysokosc > 4 * polEtykiety ? podzialka.gora * polEtykiety / (wysokosc - 2 * polEtykiety) : 0;
+  podzialka_ = podzialka;
+  osY_->setTickInterval(podzialka.krok);
+  osY_->setRange(-zapas, podzialka.gora + zapas);
 }
 
 QList<qreal> WykresSlupkowy::Dane() const {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace kinemol {
 namespace {
@@ -13,6 +14,9 @@ struct RoundCase {
   std::int32_t expected;
 };
 
+// How a row shows in test names and failure messages.
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " to " << c.expected; }
+
 class RoundToWholeTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToWholeTest, HalvesGoToTheEvenNeighbour) {
@@ -21,12 +25,12 @@ TEST_P(RoundToWholeTest, HalvesGoToTheEvenNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundToWholeTest,
-                         ::testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2},
-                                           RoundCase{2.5, 2}, RoundCase{3.5, 4},
-                                           RoundCase{-0.5, 0}, RoundCase{-1.5, -2},
-                                           RoundCase{-2.5, -2}, RoundCase{2.4999, 2},
-                                           RoundCase{2.5001, 3}, RoundCase{-7.6, -8},
-                                           RoundCase{300.5, 300}, RoundCase{301.5, 302}));
+                         ::testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2},
+                                           RoundCase{3.5, 4}, RoundCase{-0.5, 0},
+                                           RoundCase{-1.5, -2}, RoundCase{-2.5, -2},
+                                           RoundCase{2.4999, 2}, RoundCase{2.5001, 3},
+                                           RoundCase{-7.6, -8}, RoundCase{300.5, 300},
+                                           RoundCase{301.5, 302}));
 
 TEST(RoundToWhole, SixteenBitLimitsFitAndOneBeyondOverflows) {
   EXPECT_EQ(roundToInt16(32767.4), 32767);

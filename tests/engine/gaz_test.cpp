@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/rounding.h"
 #include "support/recording_sink.h"
 
@@ -91,6 +93,11 @@ struct CoefficientCase {
   float m1, m2, expected;
 };
 
+// How a row shows in test names and failure messages.
+void PrintTo(const CoefficientCase& c, std::ostream* os) {
+  *os << "masses " << c.m1 << " and " << c.m2;
+}
+
 class WspolczynnikZderzeniaTest : public ::testing::TestWithParam<CoefficientCase> {};
 
 TEST_P(WspolczynnikZderzeniaTest, IsSymmetricAndZeroForNonPositiveMasses) {
@@ -103,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Masses, WspolczynnikZderzeniaTest,
                          ::testing::Values(CoefficientCase{1, 1, 1},
                                            CoefficientCase{76.8f, 1, 1.9742931f},
                                            CoefficientCase{1, 30, 60.0f / 31},
-                                           CoefficientCase{3, 2, 2.4f},
-                                           CoefficientCase{0, 5, 0},
+                                           CoefficientCase{3, 2, 2.4f}, CoefficientCase{0, 5, 0},
                                            CoefficientCase{5, -1, 0}));
 
 }  // namespace

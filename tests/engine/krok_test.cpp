@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
+#include "dostep_testowy.h"
 #include "engine/symulacja.h"
 #include "stan_testowy.h"
 
@@ -17,13 +19,19 @@ struct WallCase {
   float expectedVx, expectedVy;
 };
 
+// How a row shows in test names and failure messages.
+void PrintTo(const WallCase& c, std::ostream* os) {
+  *os << "R " << c.radius << " at (" << c.x << ", " << c.y << ") v (" << c.vx << ", " << c.vy
+      << ")";
+}
+
 class WallTest : public ::testing::TestWithParam<WallCase> {};
 
 TEST_P(WallTest, TurnsTheVelocityOnlyStrictlyBeyondALimit) {
   const WallCase& c = GetParam();
   StanTestowy s(1, 1, c.radius);
   s.Umiesc(1, c.x, c.y, c.vx, c.vy);
-  s.sim.RuchCzastek(s.sim.Gaz1);
+  DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
   EXPECT_EQ(s.sim.PredkoscX[1], c.expectedVx);
   EXPECT_EQ(s.sim.PredkoscY[1], c.expectedVy);
   EXPECT_FLOAT_EQ(s.sim.PolozenieX[1], c.x + c.expectedVx);
@@ -32,6 +40,7 @@ TEST_P(WallTest, TurnsTheVelocityOnlyStrictlyBeyondALimit) {
 
 // With the margin 6 the right wall and floor limit is 1000 - 6 - R, the left wall's R + 6, and
 // a fixed piston at 100 gives R + 106.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Limits, WallTest,
     ::testing::Values(
@@ -53,17 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{1, 5, 500, -2, 0, 2, 0},         // X 5: turned, ends at 7
         WallCase{1, 500, 106.9f, 0, -3, 0, 3},    // fixed piston at 100, radius 1: 107
         WallCase{1, 500, 107, 0, -3, 0, -3}));    //   exactly on it: reaches 104
+// clang-format on
 
 TEST(RuchCzastek, RadiusIsRoundedHalvesToEven) {
+  // The right wall's limit 1000 - 6 - RR shows the rounded radius RR: a particle just beyond it
+  // is turned, one exactly on it is not.
   const struct {
     float radius;
-    std::int16_t rounded;
-  } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}};
+    float limit;
+  } cases[] = {{0.5f, 994}, {1.5f, 992}, {2.5f, 992}, {3.5f, 990}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radius);
-    StanTestowy s(1, 1, c.radius);
-    s.sim.RuchCzastek(s.sim.Gaz1);
-    EXPECT_EQ(s.sim.PromienZaokraglony, c.rounded);
+    StanTestowy s(2, 1, c.radius);
+    s.Umiesc(1, c.limit + 0.5f, 300, 1, 0);
+    s.Umiesc(2, c.limit, 600, 1, 0);
+    DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
+    EXPECT_EQ(s.sim.PredkoscX[1], -1.0f);
+    EXPECT_EQ(s.sim.PredkoscX[2], 1.0f);
   }
 }
 
@@ -71,7 +86,7 @@ TEST(RuchCzastek, RadiusRoundingToZeroLeavesThePistonLimitAtPistonPlusMargin) {
   StanTestowy s(2, 1, 0.5f);
   s.Umiesc(1, 500, 105.9f, 0, -1);  // below 106: turned
   s.Umiesc(2, 600, 106, 0, -1);     // on 106: not turned
-  s.sim.RuchCzastek(s.sim.Gaz1);
+  DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
   EXPECT_EQ(s.sim.PredkoscY[1], 1.0f);
   EXPECT_EQ(s.sim.PredkoscY[2], -1.0f);
 }
@@ -81,7 +96,7 @@ TEST(RuchCzastek, RunningMeanSpeedWidensOnlyThePistonLimit) {
   s.sim.SredniaPredkosc = 3;
   s.Umiesc(1, 500, 115.9f, 0, -1);  // limit 4 + 100 + 3 * 2 + 6 = 116
   s.Umiesc(2, 989.5f, 500, 1, 0);   // the right wall's limit stays 1000 - 6 - 4 = 990
-  s.sim.RuchCzastek(s.sim.Gaz1);
+  DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
   EXPECT_EQ(s.sim.PredkoscY[1], 1.0f);
   EXPECT_EQ(s.sim.PredkoscX[2], 1.0f);
 }
@@ -91,8 +106,8 @@ TEST(RuchCzastek, FloorRuleWinsWhenASunkPistonPassesTheFloorLimit) {
   s.sim.TlokRuchomy = 1;
   s.sim.PolozenieTloka = 995;  // piston limit 1002, floor limit 993
   s.Umiesc(1, 500, 997, 0, -1);
-  s.sim.WspZderzeniaTloka = WspolczynnikZderzenia(s.sim.MasaTloka, 1);
-  s.sim.RuchCzastek(s.sim.Gaz1);
+  DostepTestowy::PrzygotujOdbicieOdTloka(s.sim, WspolczynnikZderzenia(s.sim.MasaTloka, 1), 1);
+  DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
   EXPECT_LT(s.sim.PredkoscY[1], 0.0f);
 }
 
@@ -100,8 +115,7 @@ class PistonTest : public ::testing::Test {
  protected:
   PistonTest() : s(1, 1, 1) {
     s.sim.TlokRuchomy = 1;
-    s.sim.WspZderzeniaTloka = WspolczynnikZderzenia(76.8f, 1);
-    s.sim.MasaBiezacegoGazu = 1;
+    DostepTestowy::PrzygotujOdbicieOdTloka(s.sim, WspolczynnikZderzenia(76.8f, 1), 1);
   }
   double Momentum() const {
     return static_cast<double>(s.sim.PredkoscY[1]) + 76.8 * s.sim.PredkoscTloka;
@@ -111,7 +125,7 @@ class PistonTest : public ::testing::Test {
 
 TEST_F(PistonTest, ParticleStrikingAPistonAtRestPushesItUp) {
   s.Umiesc(1, 500, 300, 0, -5);
-  s.sim.OdbicieOdTloka(1);
+  DostepTestowy::OdbicieOdTloka(s.sim, 1);
   EXPECT_NEAR(s.sim.PredkoscTloka, -0.1285347, 1e-6);
   EXPECT_NEAR(s.sim.PredkoscY[1], 4.8714657, 1e-6);
   EXPECT_NEAR(Momentum(), -5.0, 1e-5);
@@ -121,7 +135,7 @@ TEST_F(PistonTest, FallingPistonPushesASlowerParticleDown) {
   s.sim.PredkoscTloka = 3;
   s.Umiesc(1, 500, 300, 0, 2);
   const double before = Momentum();
-  s.sim.OdbicieOdTloka(1);
+  DostepTestowy::OdbicieOdTloka(s.sim, 1);
   EXPECT_NEAR(s.sim.PredkoscY[1], 3.9742932, 1e-6);
   EXPECT_NEAR(s.sim.PredkoscTloka, 2.9742930, 1e-6);
   EXPECT_NEAR(Momentum(), before, 1e-4);
@@ -130,7 +144,7 @@ TEST_F(PistonTest, FallingPistonPushesASlowerParticleDown) {
 TEST_F(PistonTest, FasterParticleMovingAwayIsLeftAlone) {
   s.sim.PredkoscTloka = 3;
   s.Umiesc(1, 500, 300, 0, 4);
-  s.sim.OdbicieOdTloka(1);
+  DostepTestowy::OdbicieOdTloka(s.sim, 1);
   EXPECT_EQ(s.sim.PredkoscY[1], 4.0f);
   EXPECT_EQ(s.sim.PredkoscTloka, 3.0f);
 }
@@ -143,7 +157,7 @@ TEST_F(PistonTest, ElasticExchangeKeepsKineticEnergy) {
     return 0.5 * v * v + 0.5 * 76.8 * V * V;
   };
   const double before = energy();
-  s.sim.OdbicieOdTloka(1);
+  DostepTestowy::OdbicieOdTloka(s.sim, 1);
   EXPECT_NEAR(energy(), before, 1e-5 * before);
 }
 
@@ -151,10 +165,10 @@ TEST_F(PistonTest, ZeroMassExchangesNothingAndStaysANumber) {
   for (const float pistonMass : {0.0f, -4.0f}) {
     SCOPED_TRACE(pistonMass);
     s.sim.MasaTloka = pistonMass;
-    s.sim.WspZderzeniaTloka = WspolczynnikZderzenia(pistonMass, 1);
+    DostepTestowy::PrzygotujOdbicieOdTloka(s.sim, WspolczynnikZderzenia(pistonMass, 1), 1);
     s.sim.PredkoscTloka = 1;
     s.Umiesc(1, 500, 300, 0, -5);
-    s.sim.OdbicieOdTloka(1);
+    DostepTestowy::OdbicieOdTloka(s.sim, 1);
     EXPECT_EQ(s.sim.PredkoscTloka, 1.0f);
     EXPECT_EQ(s.sim.PredkoscY[1], 7.0f);  // bounced off a wall moving down at 1
   }
@@ -165,7 +179,7 @@ TEST(KrokSymulacji, MovablePistonFallsUnderItsAcceleration) {
   s.Umiesc(1, 500, 900, 0, 0);
   s.sim.TlokRuchomy = 1;
   s.sim.PolozenieTloka = 300;
-  s.sim.PrzyspieszenieTloka = 0.2f;
+  s.sim.UstawPrzyspieszenieTloka(0.2f);
   // From rest, x(n) = 300 + a·n²/2 with a = 0.2: 300.1, 300.4, 300.9 after one, two, three steps.
   const float positions[] = {300.1f, 300.4f, 300.9f};
   const float velocities[] = {0.2f, 0.4f, 0.6f};
@@ -178,7 +192,7 @@ TEST(KrokSymulacji, MovablePistonFallsUnderItsAcceleration) {
 
 TEST(KrokSymulacji, FixedPistonNeverMoves) {
   StanTestowy s(1, 1, 1);
-  s.sim.PrzyspieszenieTloka = 0.2f;
+  s.sim.UstawPrzyspieszenieTloka(0.2f);
   for (int k = 0; k < 10; ++k) s.sim.KrokSymulacji();
   EXPECT_EQ(s.sim.PolozenieTloka, 100.0f);
   EXPECT_EQ(s.sim.PredkoscTloka, 0.0f);
@@ -207,8 +221,8 @@ class ThreeWayContact : public StanTestowy {
     sim.FlagiRozproszen = 7;
   }
   void Fly() {
-    sim.RuchCzastek(sim.Gaz1);
-    sim.RuchCzastek(sim.Gaz2);
+    DostepTestowy::RuchCzastek(sim, sim.Gaz1);
+    DostepTestowy::RuchCzastek(sim, sim.Gaz2);
   }
 };
 

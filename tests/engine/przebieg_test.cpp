@@ -17,7 +17,7 @@ constexpr int kKroki = 3000;
 class RunTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    Main(sim, nullptr);
+    Main(sim);
     sim.UstawPrezentacje(*sim.Prezentacje.Item(GetParam()));
   }
 
@@ -32,7 +32,7 @@ TEST_P(RunTest, ClosedBoxKeepsItsEnergyAndItsParticles) {
   double fastest = 0;
   for (int step = 0; step < kKroki; ++step) {
     sim.KrokSymulacji();
-    for (int i = 1; i <= sim.IloscCzastek; ++i) {
+    for (int i = 1; i <= sim.IloscCzastek(); ++i) {
       ASSERT_TRUE(std::isfinite(sim.PolozenieX[i]) && std::isfinite(sim.PolozenieY[i]) &&
                   std::isfinite(sim.PredkoscX[i]) && std::isfinite(sim.PredkoscY[i]))
           << "particle " << i << " at step " << step;
@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(FixedPiston, RunTest, ::testing::Values(2, 3, 4, 6));
 TEST(Run, WithoutCollisionsEveryParticleKeepsItsSpeed) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
+  Main(sim);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(2));
   const auto vx = sim.PredkoscX, vy = sim.PredkoscY;
   for (int step = 0; step < kKroki; ++step) sim.KrokSymulacji();
-  for (int i = 1; i <= sim.IloscCzastek; ++i) {
+  for (int i = 1; i <= sim.IloscCzastek(); ++i) {
     ASSERT_EQ(std::abs(sim.PredkoscX[i]), std::abs(vx[i])) << i;
     ASSERT_EQ(std::abs(sim.PredkoscY[i]), std::abs(vy[i])) << i;
   }
@@ -70,8 +70,8 @@ TEST(Run, WithoutCollisionsEveryParticleKeepsItsSpeed) {
 TEST(Run, GasUnderAMovablePistonKeepsGasPlusPistonEnergy) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
-  sim.PrzyspieszenieTloka = 0.2f;
+  Main(sim);
+  sim.UstawPrzyspieszenieTloka(0.2f);
   const double energy = EnergiaCalkowita(sim);
   constexpr int kSteps = 20000, kSettled = 5000;
   double heightSum = 0, kTSum = 0;
@@ -88,9 +88,9 @@ TEST(Run, GasUnderAMovablePistonKeepsGasPlusPistonEnergy) {
   // The weight M·a balances the pressure N·kT/h of a 2-D ideal gas; the piston's limit keeps
   // its edge about 7 units (the radius and the margin) above the gas.
   const double samples = kSteps - kSettled;
-  const double expected = sim.Gaz1.Ilosc() * (kTSum / samples) /
-                              (double(sim.MasaTloka) * sim.PrzyspieszenieTloka) +
-                          7;
+  const double expected =
+      sim.Gaz1.Ilosc() * (kTSum / samples) / (double(sim.MasaTloka) * sim.PrzyspieszenieTloka()) +
+      7;
   EXPECT_NEAR(heightSum / samples, expected, 0.1 * expected);
 }
 

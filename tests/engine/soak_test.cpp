@@ -37,10 +37,9 @@ constexpr double kDryfNa100000 = 1e-4;
 class SoakTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    Main(sim, nullptr);
-    sim.PrzyspieszenieTloka = 0.2f;  // what creating the main window does
-    sim.BiezacaPrezentacja = sim.Prezentacje.Item(GetParam());
-    sim.UstawPrezentacje(*sim.BiezacaPrezentacja);
+    Main(sim);
+    sim.UstawPrzyspieszenieTloka(0.2f);  // what creating the main window does
+    sim.ZaladujPrezentacje(sim.Prezentacje.Item(GetParam()));
   }
 
   testing::RecordingSink messages;
@@ -62,7 +61,7 @@ TEST_P(SoakTest, StaysFiniteInsideTheBoxAndKeepsItsEnergy) {
   double dryfMaks = 0;
 
   for (std::int64_t krok = 1; krok <= kroki; ++krok) {
-    for (int i = 1; i <= sim.IloscCzastek; ++i) {
+    for (int i = 1; i <= sim.IloscCzastek(); ++i) {
       najszybsza = std::max(najszybsza, std::hypot(double(sim.PredkoscX[i]), sim.PredkoscY[i]));
     }
     tlokNajszybszy = std::max(tlokNajszybszy, std::fabs(double(sim.PredkoscTloka)));
@@ -71,7 +70,7 @@ TEST_P(SoakTest, StaysFiniteInsideTheBoxAndKeepsItsEnergy) {
     ASSERT_TRUE(std::isfinite(sim.PolozenieTloka) && std::isfinite(sim.PredkoscTloka) &&
                 std::isfinite(sim.SredniaPredkosc) && std::isfinite(sim.MarginesKroku))
         << "step " << krok;
-    for (int i = 1; i <= sim.IloscCzastek; ++i) {
+    for (int i = 1; i <= sim.IloscCzastek(); ++i) {
       const double x = sim.PolozenieX[i], y = sim.PolozenieY[i];
       ASSERT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(sim.PredkoscX[i]) &&
                   std::isfinite(sim.PredkoscY[i]))

@@ -9,18 +9,13 @@ namespace kinemol::testing {
 // all at rest at (500, 500); a fixed piston at 100; the start-up's time step and margin.
 class StanTestowy {
  public:
-  StanTestowy(int n1, float masa1, float promien1, int n2 = 0, float masa2 = 0,
-              float promien2 = 0)
+  StanTestowy(int n1, float masa1, float promien1, int n2 = 0, float masa2 = 0, float promien2 = 0)
       : sim(messages) {
     sim.KrokCzasu = 1;
     sim.MarginesKroku = 6;
     const int all = n1 + n2;
-    for (auto* a : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY,
-                    &sim.StarePolozenieX, &sim.StarePolozenieY}) {
-      a->assign(static_cast<std::size_t>(all) + 1, 0.0f);
-    }
+    sim.UstawLiczbeCzastek(static_cast<std::int16_t>(all));
     for (int i = 1; i <= all; ++i) sim.PolozenieX[i] = sim.PolozenieY[i] = 500;
-    sim.IloscCzastek = static_cast<std::int16_t>(all);
     sim.Gaz1.Ustaw(masa1, 0, 1, n1, promien1, true);
     if (n2 > 0) {
       sim.Gaz2.Ustaw(masa2, 255, n1 + 1, all, promien2, true);
@@ -30,7 +25,7 @@ class StanTestowy {
       sim.Gaz2.Ustaw(0, 0, 0, 0, 0, false);
       sim.LiczbaGazow = 1;
     }
-    sim.PolozenieTloka = sim.NarysowanePolozenieTloka = 100;
+    sim.PolozenieTloka = 100;
     sim.MasaTloka = 76.8f;
     sim.GruboscTloka = 4;
   }

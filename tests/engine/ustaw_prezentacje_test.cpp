@@ -11,84 +11,73 @@
 namespace kinemol {
 namespace {
 
-// A main window that only records what start-up and set-up ask of it.
-class RecordingWindow : public OknoGlowne {
- public:
-  explicit RecordingWindow(Symulacja& s) : s_(s) {}
-  void Utworz() override {
-    calls.push_back("Utworz");
-    s_.PrzyspieszenieTloka = 0.2f;
-  }
-  void UstawTytul(const std::string& tytul) override { calls.push_back("Tytul " + tytul); }
-  void Pokaz() override { calls.push_back("Pokaz"); }
-  std::vector<std::string> calls;
-
- private:
-  Symulacja& s_;
-};
-
 class SetUpTest : public ::testing::Test {
  protected:
-  void SetUp() override { Main(sim, nullptr); }
+  void SetUp() override { Main(sim); }
   void Load(int n) { sim.UstawPrezentacje(*sim.Prezentacje.Item(n)); }
+  // A record with the given particle counts and the same other settings in every test: both
+  // gases in their own rectangle, a fixed piston, collisions within gas 1.
+  KolekcjaPrezentacji::Element ZLiczbami(std::int32_t g1, std::int32_t g2) {
+    return wlasne.Add(g1, g2, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0, 0, 0,
+                      1, 1, 0, 0, 1, 0, 0, 255, 4, "próbna", "próbna");
+  }
 
   testing::RecordingSink messages;
   Symulacja sim{messages};
+  KolekcjaPrezentacji wlasne;
 };
 
 TEST(Startup, LoadsPresentationFiveWithEveryValueSet) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  RecordingWindow window(sim);
-  Main(sim, &window);
+  std::vector<std::string> captions;
+  sim.ObserwujTytul([&captions](const std::string& tytul) { captions.push_back(tytul); });
+  Main(sim);
 
-  EXPECT_EQ(window.calls, (std::vector<std::string>{
-                              "Utworz", "Tytul Jeden gaz z rozproszeniami i ruchomym tłokiem",
-                              "Pokaz"}));
-  EXPECT_EQ(sim.BiezacaPrezentacja.get(), sim.Prezentacje.Item(5).get());
+  EXPECT_EQ(captions, (std::vector<std::string>{"Jeden gaz z rozproszeniami i ruchomym tłokiem"}));
+  EXPECT_EQ(sim.BiezacaPrezentacja().get(), sim.Prezentacje.Item(5).get());
   EXPECT_EQ(sim.Gaz1.NumPocz(), 1);
   EXPECT_EQ(sim.Gaz1.NumKonc(), 128);
   EXPECT_EQ(sim.Gaz1.Masa(), 1.0f);
   EXPECT_EQ(sim.Gaz1.R(), 1.0f);
   EXPECT_EQ(sim.Gaz1.Kolor(), 0);
   EXPECT_TRUE(sim.Gaz1.CzyWyswietl());
-  EXPECT_TRUE(sim.Gaz1Widoczny);
+  EXPECT_TRUE(sim.Gaz1Widoczny());
   EXPECT_EQ(sim.Gaz2.NumPocz(), 0);
   EXPECT_EQ(sim.Gaz2.NumKonc(), 0);
   EXPECT_EQ(sim.Gaz2.Masa(), 0.0f);
   EXPECT_EQ(sim.Gaz2.R(), 0.0f);
   EXPECT_FALSE(sim.Gaz2.CzyWyswietl());
   EXPECT_EQ(sim.LiczbaGazow, 1);
-  EXPECT_EQ(sim.IloscCzastek, 128);
+  EXPECT_EQ(sim.IloscCzastek(), 128);
   EXPECT_EQ(sim.PolozenieX.size(), 129u);
-  EXPECT_EQ(sim.StarePolozenieY.size(), 129u);
+  EXPECT_EQ(sim.PredkoscY.size(), 129u);
   EXPECT_EQ(sim.FlagiRozproszen, 4);
   EXPECT_EQ(sim.TlokRuchomy, 1);
   EXPECT_EQ(sim.PolozenieTloka, 300.0f);
-  EXPECT_EQ(sim.NarysowanePolozenieTloka, 300.0f);
   EXPECT_EQ(sim.PredkoscTloka, 0.0f);
   EXPECT_FLOAT_EQ(sim.MasaTloka, 76.8f);
   EXPECT_EQ(sim.GruboscTloka, 4);
-  EXPECT_EQ(sim.PrzyspieszenieTloka, 0.2f);
+  EXPECT_EQ(sim.PrzyspieszenieTloka(), 0.0f);  // no window has given one
   EXPECT_EQ(sim.KrokCzasu, 1.0f);
   EXPECT_EQ(sim.MarginesKroku, 6.0f);
   EXPECT_EQ(sim.SredniaPredkosc, 0.0f);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 }
 
 TEST(Startup, HeadlessStartLeavesThePistonWithoutAcceleration) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
-  EXPECT_EQ(sim.PrzyspieszenieTloka, 0.0f);
-  EXPECT_EQ(sim.IloscCzastek, 128);
+  Main(sim);
+  EXPECT_EQ(sim.PrzyspieszenieTloka(), 0.0f);
+  EXPECT_EQ(sim.IloscCzastek(), 128);
 }
 
 TEST(Startup, EveryStartDrawsTheSameFirstGas) {
   testing::RecordingSink messages;
   Symulacja a(messages), b(messages);
-  Main(a, nullptr);
-  Main(b, nullptr);
+  Main(a);
+  Main(b);
   EXPECT_EQ(a.PolozenieX, b.PolozenieX);
   EXPECT_EQ(a.PolozenieY, b.PolozenieY);
   EXPECT_EQ(a.PredkoscX, b.PredkoscX);
@@ -133,12 +122,11 @@ TEST_F(SetUpTest, EveryParticleStartsInItsGasRectangleAndVelocityRanges) {
         ASSERT_LE(sim.PredkoscX[i], g.vxmax);
         ASSERT_GE(sim.PredkoscY[i], g.vymin);
         ASSERT_LE(sim.PredkoscY[i], g.vymax);
-        ASSERT_EQ(sim.StarePolozenieX[i], 0.0f);
       }
     }
-    EXPECT_EQ(sim.IloscCzastek, p->IloscCzasteczekAll());
+    EXPECT_EQ(sim.IloscCzastek(), p->IloscCzasteczekAll());
     EXPECT_EQ(sim.Gaz1.NumKonc() + (sim.LiczbaGazow == 2 ? sim.Gaz2.Ilosc() : 0),
-              sim.IloscCzastek);
+              sim.IloscCzastek());
   }
 }
 
@@ -150,7 +138,7 @@ TEST_F(SetUpTest, BrownianMotionGivesTheSecondGasItsHeavyParticlesAtRest) {
   EXPECT_EQ(sim.Gaz2.Masa(), 30.0f);
   EXPECT_EQ(sim.Gaz2.R(), 5.0f);
   EXPECT_EQ(sim.Gaz2.Kolor(), 255);
-  EXPECT_TRUE(sim.Gaz2Widoczny);
+  EXPECT_TRUE(sim.Gaz2Widoczny());
   for (int i = 65; i <= 68; ++i) {
     EXPECT_EQ(sim.PredkoscX[i], 0.0f);
     EXPECT_EQ(sim.PredkoscY[i], 0.0f);
@@ -164,7 +152,6 @@ TEST_F(SetUpTest, TwoSimilarGasesHaveTheirCoefficientAndAFixedPiston) {
   Load(4);
   EXPECT_FLOAT_EQ(sim.WspZderzeniaGazow, 2.4f);
   EXPECT_EQ(sim.PolozenieTloka, 100.0f);
-  EXPECT_EQ(sim.NarysowanePolozenieTloka, 100.0f);
   EXPECT_EQ(sim.TlokRuchomy, 0);
 }
 
@@ -173,36 +160,30 @@ TEST_F(SetUpTest, OneGasKeepsTheSecondGasCoefficientAndVisibility) {
   Load(3);
   EXPECT_EQ(sim.LiczbaGazow, 1);
   EXPECT_FLOAT_EQ(sim.WspZderzeniaGazow, 1.9354838f);
-  EXPECT_TRUE(sim.Gaz2Widoczny);
+  EXPECT_TRUE(sim.Gaz2Widoczny());
   EXPECT_FALSE(sim.Gaz2.CzyWyswietl());
 }
 
 TEST_F(SetUpTest, NegativeCountIsRejectedAndLosesNothing) {
-  KolekcjaPrezentacji k;
-  const auto bad = k.Add(10, -3, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0,
-                         0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 4, "zła", "zła");
+  const auto bad = ZLiczbami(10, -3);
   const auto before = sim.PolozenieX;
   EXPECT_THROW(sim.UstawPrezentacje(*bad), InvalidPresentationError);
   EXPECT_EQ(sim.PolozenieX, before);
-  EXPECT_EQ(sim.IloscCzastek, 128);
+  EXPECT_EQ(sim.IloscCzastek(), 128);
   EXPECT_EQ(sim.Gaz1.NumKonc(), 128);
 }
 
 TEST_F(SetUpTest, TooManyParticlesForSixteenBitsIsAnOverflowThatLosesNothing) {
-  KolekcjaPrezentacji k;
-  const auto big = k.Add(30000, 5000, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600,
-                         800, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 7, "duża", "duża");
+  const auto big = ZLiczbami(30000, 5000);
   EXPECT_THROW(sim.UstawPrezentacje(*big), OverflowError);
-  EXPECT_EQ(sim.IloscCzastek, 128);
+  EXPECT_EQ(sim.IloscCzastek(), 128);
   EXPECT_EQ(sim.PolozenieX.size(), 129u);
 }
 
 // Every step rounds each moved gas's radius to 16 bits: a radius beyond that is rejected before
 // anything changes, not half way through the first step.
 TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
-  KolekcjaPrezentacji k;
-  const auto r = k.Add(10, 5, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0,
-                       0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 7, "", "");
+  const auto r = ZLiczbami(10, 5);
   const float huge = 40000, nan = std::nanf("");
   const struct {
     std::int32_t drugich;  // particles of gas 2: 0 makes a one-gas presentation
@@ -217,7 +198,7 @@ TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
     const auto before = sim.PolozenieX;
     EXPECT_THROW(sim.UstawPrezentacje(*r), InvalidPresentationError);
     EXPECT_EQ(sim.PolozenieX, before);
-    EXPECT_EQ(sim.IloscCzastek, 128);
+    EXPECT_EQ(sim.IloscCzastek(), 128);
   }
   // A radius of gas 2 that no step reads (one gas) is no reason to refuse.
   r->setIloscCzasteczekG2(0);
@@ -225,18 +206,37 @@ TEST_F(SetUpTest, RadiusBeyondSixteenBitsIsRejectedAndLosesNothing) {
   r->setPromienG2(huge);
   sim.UstawPrezentacje(*r);
   sim.KrokSymulacji();
-  EXPECT_EQ(sim.IloscCzastek, 10);
+  EXPECT_EQ(sim.IloscCzastek(), 10);
 }
 
 TEST_F(SetUpTest, OnlyTheSecondCountPositiveLeavesGasOneEmpty) {
-  KolekcjaPrezentacji k;
-  const auto r = k.Add(0, 5, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 800, 900, 600, 800, 0, 0,
-                       0, 0, 1, 1, 0, 0, 1, 0, 0, 255, 4, "pusta", "pusta");
+  const auto r = ZLiczbami(0, 5);
   sim.UstawPrezentacje(*r);
   EXPECT_EQ(sim.LiczbaGazow, 1);
-  EXPECT_EQ(sim.IloscCzastek, 5);
+  EXPECT_EQ(sim.IloscCzastek(), 5);
   EXPECT_LT(sim.Gaz1.NumKonc(), sim.Gaz1.NumPocz());  // no particles
   EXPECT_EQ(sim.Gaz2.NumKonc(), 0);
+}
+
+TEST_F(SetUpTest, SizingTheArraysSizesAllFourAndTheCountTogether) {
+  sim.PredkoscX[7] = 3;
+  sim.UstawLiczbeCzastek(10);
+  EXPECT_EQ(sim.IloscCzastek(), 10);
+  for (const auto* a : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY}) {
+    ASSERT_EQ(a->size(), 11u);
+    for (float v : *a) EXPECT_EQ(v, 0.0f);
+  }
+  EXPECT_THROW(sim.UstawLiczbeCzastek(-1), std::invalid_argument);
+  EXPECT_EQ(sim.IloscCzastek(), 10);
+  EXPECT_EQ(sim.PolozenieX.size(), 11u);
+}
+
+TEST_F(SetUpTest, ARejectedPresentationIsNotLoaded) {
+  const auto bad = ZLiczbami(10, -3);
+  EXPECT_THROW(sim.ZaladujPrezentacje(bad), InvalidPresentationError);
+  EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(5));
+  sim.ZaladujPrezentacje(sim.Prezentacje.Item(2));
+  EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(2));
 }
 
 }  // namespace

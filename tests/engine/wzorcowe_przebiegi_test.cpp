@@ -27,8 +27,8 @@ bool WypisujWzorce() { return std::getenv("KINEMOL_WYPISZ_WZORCE") != nullptr; }
 // piston when it is created.
 struct PoStarcie {
   PoStarcie() {
-    Main(sim, nullptr);
-    sim.PrzyspieszenieTloka = 0.2f;
+    Main(sim);
+    sim.UstawPrzyspieszenieTloka(0.2f);
   }
   testing::RecordingSink messages;
   Symulacja sim{messages};

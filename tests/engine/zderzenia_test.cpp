@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "dostep_testowy.h"
 #include "engine/symulacja.h"
 #include "geometry/kierunek.h"
 #include "stan_testowy.h"
@@ -132,10 +133,10 @@ TEST(CzySieZblizaja, ComparesTheDistanceNowWithATenthOfAStepAhead) {
   StanTestowy s(2, 1, 5);
   s.Umiesc(1, 100, 500, 1, 0);
   s.Umiesc(2, 110, 500, 1, 0);  // same velocity: the distance stays, not approaching
-  EXPECT_FALSE(s.sim.CzySieZblizaja(1, 2));
+  EXPECT_FALSE(DostepTestowy::CzySieZblizaja(s.sim, 1, 2));
   s.Umiesc(2, 110, 500, 0.5f, 0);
-  EXPECT_TRUE(s.sim.CzySieZblizaja(1, 2));
-  EXPECT_TRUE(s.sim.CzySieZblizaja(2, 1));
+  EXPECT_TRUE(DostepTestowy::CzySieZblizaja(s.sim, 1, 2));
+  EXPECT_TRUE(DostepTestowy::CzySieZblizaja(s.sim, 2, 1));
 }
 
 // Any single collision, whatever the masses, directions and velocities, keeps momentum and

@@ -121,7 +121,11 @@ void SprawdzObciecie(double x, std::int32_t n) {
   KINEMOL_WYMAGAJ(r <= x + luz, "the cut of " + Wykladniczo15(x) + " went up to " + tekst);
   KINEMOL_WYMAGAJ(x - r < jednostka + luz, "the cut of " + Wykladniczo15(x) + " lost too much");
 
-  // A number that is the double of a decimal of no more than n digits keeps them.
+  // A number that is the double of a decimal of no more than n digits keeps them, wherever the
+  // unit of its last digit is an exact power of ten in double (10^-22 to 10^22; beyond, x / p is
+  // as inexact as the digits).
+  const double wykladnikJednostki = std::floor(std::log10(ax)) - n + 1;
+  if (std::fabs(wykladnikJednostki) > 22) return;
   const std::string wlasny = TekstLiczby(x, ',');
   std::string kropka = wlasny;
   for (char& z : kropka) {

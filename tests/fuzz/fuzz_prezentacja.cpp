@@ -37,7 +37,7 @@ constexpr int kMaksKrokow = 1000;
 
 const std::array<std::string, 7> kWielkosci = {"V", "V2", "Vx", "Vy", "X", "Y", "v"};
 
-bool Skonczone(const std::vector<float>& t) {
+bool Skonczone(const TablicaCzastek& t) {
   for (float f : t) {
     if (!std::isfinite(f)) return false;
   }
@@ -45,15 +45,13 @@ bool Skonczone(const std::vector<float>& t) {
 }
 
 void SprawdzStanSkonczony(const Symulacja& s) {
-  const auto rozmiar = static_cast<std::size_t>(s.IloscCzastek) + 1;
-  for (const auto* t : {&s.PolozenieX, &s.PolozenieY, &s.PredkoscX, &s.PredkoscY,
-                        &s.StarePolozenieX, &s.StarePolozenieY}) {
+  const auto rozmiar = static_cast<std::size_t>(s.IloscCzastek()) + 1;
+  for (const auto* t : {&s.PolozenieX, &s.PolozenieY, &s.PredkoscX, &s.PredkoscY}) {
     KINEMOL_WYMAGAJ(t->size() == rozmiar, "a particle array does not match IloscCzastek");
     KINEMOL_WYMAGAJ(Skonczone(*t), "a particle value is NaN or infinite");
   }
-  for (float f :
-       {s.PolozenieTloka, s.PredkoscTloka, s.MasaTloka, s.SredniaPredkosc, s.MarginesKroku,
-        s.WspZderzeniaTloka, s.WspZderzeniaGazow, s.NarysowanePolozenieTloka}) {
+  for (float f : {s.PolozenieTloka, s.PredkoscTloka, s.MasaTloka, s.SredniaPredkosc,
+                  s.MarginesKroku, s.WspZderzeniaGazow}) {
     KINEMOL_WYMAGAJ(std::isfinite(f), "a piston or run-wide value is NaN or infinite");
   }
 }
@@ -155,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   testing::RecordingSink komunikaty;
   Symulacja s(komunikaty);
-  Main(s, nullptr);
-  s.PrzyspieszenieTloka = 0.2f;  // what creating the main window does
+  Main(s);
+  s.UstawPrzyspieszenieTloka(0.2f);  // what creating the main window does
 
   auto dodaj = [&] {
     return s.Prezentacje.Add(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
@@ -181,16 +179,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::uint64_t odcisk = testing::OdciskSymulacji(s);
-  const std::int16_t iloscPrzed = s.IloscCzastek;
+  const std::int16_t iloscPrzed = s.IloscCzastek();
   if (!Udane<InvalidPresentationError, OverflowError>([&] { s.UstawPrezentacje(*p); })) {
-    KINEMOL_WYMAGAJ(testing::OdciskSymulacji(s) == odcisk && s.IloscCzastek == iloscPrzed,
+    KINEMOL_WYMAGAJ(testing::OdciskSymulacji(s) == odcisk && s.IloscCzastek() == iloscPrzed,
                     "a refused set-up changed the simulation");
     return 0;
   }
   SprawdzStanSkonczony(s);
 
-  Statystyka st1(s);
-  Statystyka st2(s);
+  Statystyka st1(s.Czastki());
+  Statystyka st2(s.Czastki());
   auto sprawdzStatystyki = [&] {
     SprawdzStatystyki(st1, s, s.Gaz1);
     if (s.LiczbaGazow == 2) SprawdzStatystyki(st2, s, s.Gaz2);

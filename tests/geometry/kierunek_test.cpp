@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct DwaPunktyCase {
   float ex, ey;
   bool zero;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const DwaPunktyCase& c, std::ostream* os) {
+  *os << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
 
 class KierunekZ2PunktowTest : public ::testing::TestWithParam<DwaPunktyCase> {};
 
@@ -163,6 +169,9 @@ struct RadCase {
   float x, y;  // components set through zTabeliWekt (normalised)
   double rad;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const RadCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class KierunekRadTest : public ::testing::TestWithParam<RadCase> {};
 

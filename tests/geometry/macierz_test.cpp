@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -101,6 +102,11 @@ struct OdwrotnaCase {
   Elementy a;
   Elementy odwrotna;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const OdwrotnaCase& c, std::ostream* os) {
+  *os << "(" << c.a[0] << ", " << c.a[1] << ", " << c.a[2] << ", " << c.a[3] << ")";
+}
 
 class MacierzOdwrotnaTest : public ::testing::TestWithParam<OdwrotnaCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct RzutCase {
   float ex, ey;       // projection
   float wspolrzedna;  // coordinate along the direction
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const RzutCase& c, std::ostream* os) {
+  *os << "(" << c.vx << ", " << c.vy << ") along (" << c.kx << ", " << c.ky << ")";
+}
 
 class WektorRzutTest : public ::testing::TestWithParam<RzutCase> {};
 
@@ -166,6 +172,9 @@ struct KatCase {
   float x, y;
   double rad, st;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const KatCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class WektorKatTest : public ::testing::TestWithParam<KatCase> {};
 

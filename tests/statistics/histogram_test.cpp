@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ struct Przypadek {
   float szerPrzedzialu;
   std::int16_t liczbaPrzedzialow;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Przypadek& c, std::ostream* os) {
+  *os << c.symbol << " of " << c.czastki.size() << " particles";
+}
 
 class HistogramTest : public testing::UkladStatystyki,
                       public ::testing::WithParamInterface<Przypadek> {};
@@ -113,9 +119,9 @@ TEST_F(HistogramStanTest, SymbolsWithoutRuleKeepTheLastWidth) {
 TEST(HistogramPrawa, EveryParticleOfARealGasIsCountedOnce) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
+  Main(sim);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(3));
-  Statystyka stat(sim);
+  Statystyka stat(sim.Czastki());
   for (const char* symbol : {"V", "Vx", "Vy", "X", "Y"}) {
     SCOPED_TRACE(symbol);
     stat.Ustaw(sim.Gaz1, symbol);
@@ -183,9 +189,7 @@ TEST_F(HistogramBledy, ParticleArraysThatShrankAreNotReadPastTheirEnd) {
     SCOPED_TRACE(symbol);
     Wczytaj(Predkosci({-30, 30, 1}));
     stat.Ustaw(sim.Gaz1, symbol);
-    for (auto* a : {&sim.PredkoscX, &sim.PredkoscY, &sim.PolozenieX, &sim.PolozenieY}) {
-      a->resize(2);
-    }
+    sim.UstawLiczbeCzastek(1);  // two entries: particle 0 and 1
     EXPECT_THROW(stat.getHistogram(symbol), std::out_of_range);
     ExpectUnchanged();
     Wczytaj(Predkosci({-30, 30, 1}));

@@ -243,9 +243,9 @@ TEST_F(StatystykaTest, GasNotStartingAtParticleOneCountsItsOwnParticles) {
 TEST(StatystykaPrawa, FiguresOfARealGasAreConsistent) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  Main(sim, nullptr);
+  Main(sim);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(3));
-  Statystyka stat(sim);
+  Statystyka stat(sim.Czastki());
   for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y"}) {
     SCOPED_TRACE(symbol);
     stat.Ustaw(sim.Gaz1, symbol);

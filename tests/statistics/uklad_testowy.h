@@ -28,7 +28,7 @@ class UkladStatystyki : public ::testing::Test {
 
   RecordingSink messages;
   Symulacja sim{messages};
-  Statystyka stat{sim};
+  Statystyka stat{sim.Czastki()};
 };
 
 }  // namespace kinemol::testing

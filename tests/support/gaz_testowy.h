@@ -12,17 +12,13 @@ namespace kinemol::testing {
 template <typename Czastka>
 void UstawGaz1(Symulacja& sim, const std::vector<Czastka>& czastki) {
   const std::size_t n = czastki.size();
-  for (auto* t : {&sim.PolozenieX, &sim.PolozenieY, &sim.PredkoscX, &sim.PredkoscY,
-                  &sim.StarePolozenieX, &sim.StarePolozenieY}) {
-    t->assign(n + 1, 0.0f);
-  }
+  sim.UstawLiczbeCzastek(static_cast<std::int16_t>(n));
   for (std::size_t i = 0; i < n; ++i) {
     sim.PolozenieX[i + 1] = czastki[i].x;
     sim.PolozenieY[i + 1] = czastki[i].y;
     sim.PredkoscX[i + 1] = czastki[i].vx;
     sim.PredkoscY[i + 1] = czastki[i].vy;
   }
-  sim.IloscCzastek = static_cast<std::int16_t>(n);
   sim.LiczbaGazow = 1;
   sim.Gaz1.Ustaw(1, 0, 1, static_cast<std::int32_t>(n), 1, true);
 }

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <vector>
 
 #include "engine/symulacja.h"
 
@@ -20,7 +19,7 @@ class OdciskStanu {
     }
   }
   void Dodaj(float f) { Dodaj(std::bit_cast<std::uint32_t>(f)); }
-  void Dodaj(const std::vector<float>& tablica) {
+  void Dodaj(const TablicaCzastek& tablica) {
     for (float f : tablica) Dodaj(f);
   }
   std::uint64_t Wartosc() const { return hash_; }

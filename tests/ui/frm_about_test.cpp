@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "support/recording_sink.h"
 #include "ui/ikona_programu.h"
@@ -124,7 +128,10 @@ TEST_P(FrmAboutKeyTest, KeyClosesTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FrmAboutKeyTest,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const auto& info) {
+                           return QKeySequence(info.param).toString().toStdString();
+                         });
 
 TEST_F(FrmAboutTest, OpensNonModalWhileATimerKeepsFiring) {
   QWidget glowne;
@@ -147,57 +154,132 @@ TEST_F(FrmAboutTest, OpensNonModalWhileATimerKeepsFiring) {
   EXPECT_TRUE(glowne.isEnabled());
 }
 
-TEST_F(FrmAboutTest, OpensBesideTheGivenWindowOnItsScreen) {
+// Where the About window opens, by the room on the screen and the windows it should not cover.
+// Places are relative to the screen's top left corner, or with a negative left and top to its
+// bottom right one; the window is 382 by 237 at 96 DPI.
+enum class Gdzie { kPod, kNaPrawo, kNaLewo };
+
+struct Ustawienie {
+  const char* nazwa;
+  QRect glowne;
+  std::vector<QRect> inne;  // other shown windows it should leave uncovered
+  Gdzie gdzie;
+  bool odkryte;  // whether it covers none of them
+};
+
+void PrintTo(const Ustawienie& u, std::ostream* os) { *os << u.nazwa; }
+
+class FrmAboutMiejsceTest : public FrmAboutTest,
+                            public ::testing::WithParamInterface<Ustawienie> {};
+
+TEST_P(FrmAboutMiejsceTest, OpensWhereItCoversNoOtherWindow) {
+  const Ustawienie& u = GetParam();
   QWidget glowne;
   const QRect ekran = glowne.screen()->availableGeometry();
-  glowne.setGeometry(ekran.left(), ekran.top() + 50, 300, 200);
+  ASSERT_GE(ekran.width(), 800);
+  ASSERT_GE(ekran.height(), 600);
+  const QPoint rog = u.glowne.left() < 0 ? ekran.bottomRight() + QPoint(1, 1) : ekran.topLeft();
+  glowne.setGeometry(u.glowne.translated(rog));
   glowne.show();
-  frmAbout* okno = PokazOProgramie(&glowne, uslugi);
-  EXPECT_GT(okno->frameGeometry().left(), glowne.frameGeometry().right());
-  EXPECT_TRUE(ekran.contains(okno->frameGeometry()));
-  okno->close();
-  UsunZamkniete();
+  std::vector<std::unique_ptr<QWidget>> inne;
+  QList<const QWidget*> omijane;
+  for (const QRect& r : u.inne) {
+    inne.push_back(std::make_unique<QWidget>());
+    inne.back()->setGeometry(r.translated(ekran.topLeft()));
+    inne.back()->show();
+    omijane.append(inne.back().get());
+  }
+  QWidget ukryte;  // a hidden window is no obstacle
+  ukryte.setGeometry(glowne.geometry().translated(0, glowne.height() + 20));
+  omijane.append(&ukryte);
 
-  // No room on the right: it goes to the left, still on the screen.
-  glowne.move(ekran.right() + 1 - glowne.frameGeometry().width(), ekran.top() + 50);
-  okno = PokazOProgramie(&glowne, uslugi);
-  EXPECT_LT(okno->frameGeometry().right(), glowne.frameGeometry().left());
-  EXPECT_TRUE(ekran.contains(okno->frameGeometry()));
+  const QRect about = PokazOProgramie(&glowne, uslugi, omijane)->frameGeometry();
+  const QRect g = glowne.frameGeometry();
+  EXPECT_TRUE(ekran.contains(about));
+  switch (u.gdzie) {
+    case Gdzie::kPod:
+      EXPECT_GT(about.top(), g.bottom());
+      EXPECT_EQ(about.left(), g.left());
+      break;
+    case Gdzie::kNaPrawo:
+      EXPECT_GT(about.left(), g.right());
+      break;
+    case Gdzie::kNaLewo:
+      EXPECT_LT(about.right(), g.left());
+      break;
+  }
+  bool odkryte = !about.intersects(g);
+  for (const auto& w : inne) odkryte = odkryte && !about.intersects(w->frameGeometry());
+  EXPECT_EQ(odkryte, u.odkryte);
 }
 
-TEST_F(FrmAboutTest, FixedDialogWithTheControlsInPlace) {
+INSTANTIATE_TEST_SUITE_P(
+    Ekrany, FrmAboutMiejsceTest,
+    ::testing::Values(
+        // The program's own layout: the statistics beside the main window, About below it.
+        Ustawienie{
+            "BelowTheMainWindow", {10, 50, 300, 200}, {{400, 120, 350, 300}}, Gdzie::kPod, true},
+        Ustawienie{"BesideWhereTheStatisticsAreBelow",
+                   {10, 50, 300, 200},
+                   {{10, 300, 350, 300}},
+                   Gdzie::kNaPrawo,
+                   true},
+        // In the screen's bottom right corner.
+        Ustawienie{"BelowHasNoRoomRightHasNone", {-310, -190, 300, 180}, {}, Gdzie::kNaLewo, true},
+        // Nowhere clear: beside the main window as before, over the other window.
+        Ustawienie{"NowhereClear",
+                   {10, 50, 300, 200},
+                   {{0, 260, 800, 340}, {320, 0, 480, 260}},
+                   Gdzie::kNaPrawo,
+                   false}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A fixed dialog whose controls all lie inside it, none over another, every text whole.
+TEST_F(FrmAboutTest, FixedDialogWhoseControlsFitWholeAndApart) {
   frmAbout* okno = Otworz();
-  const double dpi = dpiOkna(*okno);
-  const QSize klient = twipyNaPiksele(5730, 3555, dpi);
-  EXPECT_EQ(okno->size(), klient);
-  EXPECT_EQ(okno->minimumSize(), klient);
-  EXPECT_EQ(okno->maximumSize(), klient);
+  EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
+  EXPECT_EQ(okno->size(), okno->minimumSize());
   const Qt::WindowFlags flagi = okno->windowFlags();
   EXPECT_FALSE(flagi & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flagi & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(okno->cmdOK->isDefault());
   EXPECT_TRUE(okno->testAttribute(Qt::WA_DeleteOnClose));
 
-  struct Miejsce {
-    QWidget* kontrolka;
-    int lewo, gora, szerokosc, wysokosc;
-  };
-  for (const Miejsce& m :
-       {Miejsce{okno->lblTitle, 1050, 120, 3885, 225}, Miejsce{okno->Label1, 1005, 465, 3990, 285},
-        Miejsce{okno->lblVersion, 1050, 780, 3885, 225},
-        Miejsce{okno->lblDescription, 135, 1125, 4800, 1170},
-        Miejsce{okno->lblDisclaimer, 255, 2625, 3870, 825},
-        Miejsce{okno->cmdOK, 4245, 2625, 1260, 345},
-        Miejsce{okno->cmdSysInfo, 4260, 3075, 1245, 345}}) {
-    EXPECT_EQ(m.kontrolka->geometry(), twipyNaPiksele(m.lewo, m.gora, m.szerokosc, m.wysokosc, dpi))
-        << m.kontrolka->objectName().toStdString();
+  const QWidget* kontrolki[] = {
+      okno->picIcon,  okno->lblTitle, okno->Label1,        okno->lblVersion, okno->lblDescription,
+      okno->Line1[1], okno->Line1[0], okno->lblDisclaimer, okno->cmdOK,      okno->cmdSysInfo};
+  for (const QWidget* k : kontrolki) {
+    EXPECT_TRUE(okno->rect().contains(k->geometry())) << k->objectName().toStdString();
   }
-  EXPECT_EQ(okno->picIcon->pos(), twipyNaPiksele(240, 240, 0, 0, dpi).topLeft());
-  EXPECT_EQ(okno->picIcon->size(), twipyNaPiksele(540, 540, dpi));
-  EXPECT_EQ(okno->Line1[1]->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
-  EXPECT_EQ(okno->Line1[0]->palette().color(QPalette::Window), QColor(Qt::white));
-  EXPECT_EQ(okno->Line1[0]->height(), 2);
-  EXPECT_EQ(okno->Line1[0]->y(), okno->Line1[1]->y() + 1);
+  // The two halves of the etched rule lie on each other by design; nothing else overlaps.
+  for (std::size_t i = 0; i < std::size(kontrolki); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kontrolki); ++j) {
+      const QWidget* a = kontrolki[i];
+      const QWidget* b = kontrolki[j];
+      if (a == okno->Line1[1] && b == okno->Line1[0]) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    }
+  }
+  // The rule runs between the texts above it and those below it.
+  EXPECT_GT(okno->Line1[1]->y(), okno->lblDescription->geometry().bottom());
+  EXPECT_LT(okno->Line1[0]->geometry().bottom(), okno->lblDisclaimer->y());
+
+  for (const QLabel* l : {okno->lblTitle, okno->Label1, okno->lblVersion, okno->lblDescription,
+                          okno->lblDisclaimer}) {
+    const QRect miejsce = l->contentsRect();
+    const QRect tekst = l->fontMetrics().boundingRect(
+        miejsce, static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
+    EXPECT_LE(tekst.height(), miejsce.height()) << l->objectName().toStdString();
+    EXPECT_LE(tekst.width(), miejsce.width()) << l->objectName().toStdString();
+  }
+  for (const QPushButton* b : {okno->cmdOK, okno->cmdSysInfo}) {
+    const QString tekst = QString(b->text()).remove(QLatin1Char('&'));
+    EXPECT_LT(b->fontMetrics().horizontalAdvance(tekst), b->width()) << b->text().toStdString();
+    EXPECT_LT(b->fontMetrics().height(), b->height()) << b->text().toStdString();
+  }
+  EXPECT_FALSE(okno->picIcon->pixmap().isNull());
+  EXPECT_EQ(okno->picIcon->size(), okno->picIcon->pixmap().deviceIndependentSize().toSize());
 }
 
 TEST_F(FrmAboutTest, IconIsDrawnFromTheSvg) {

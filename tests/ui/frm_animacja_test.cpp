@@ -7,7 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,7 +65,7 @@ class FrmAnimacjaTest : public ::testing::Test {
   FrmAnimacjaTest() : sim(sink), okno(sim, &sink) {
     statystyki.glowne = &okno;
     okno.UstawOknoStatystyk(&statystyki);
-    Main(sim, &okno);
+    Main(sim, okno);
     QCoreApplication::processEvents();
   }
 
@@ -102,7 +106,7 @@ class FrmAnimacjaTest : public ::testing::Test {
 
 TEST_F(FrmAnimacjaTest, AfterStartUpPresentationFiveIsLoadedAndStopped) {
   EXPECT_EQ(okno.windowTitle(), Q("Jeden gaz z rozproszeniami i ruchomym tłokiem"));
-  EXPECT_FLOAT_EQ(sim.PrzyspieszenieTloka, 0.2f);
+  EXPECT_FLOAT_EQ(sim.PrzyspieszenieTloka(), 0.2f);
   EXPECT_TRUE(okno.isVisible());
   ExpectBiegnie(false);
   EXPECT_EQ(okno.Timer1().interval(), 50);
@@ -126,11 +130,51 @@ TEST_F(FrmAnimacjaTest, AfterStartUpPresentationFiveIsLoadedAndStopped) {
   EXPECT_TRUE(sink.texts.empty());
 }
 
+// Every caption state of the items whose captions follow the run state, shown in the bar one
+// after another; zrob sees each one with its description.
+void WKazdymStaniePodpisow(Okno& okno, const std::function<void(const std::string&)>& zrob) {
+  for (const char* startStop : {Okno::kStart, Okno::kStop}) {
+    for (const char* stat : {Okno::kPokazStatystyki, Okno::kUkryjStatystyki}) {
+      for (const char* ukrywanie : {Okno::kUkryjPoWyborze, Okno::kUkryj, Okno::kWyswietl}) {
+        okno.mnuStartStop()->setText(Q(startStop));
+        okno.mnuStat()->setText(Q(stat));
+        okno.mnuUkrywanie()->setText(Q(ukrywanie));
+        QCoreApplication::processEvents();
+        zrob(std::string(startStop) + " " + stat + " " + ukrywanie);
+      }
+    }
+  }
+}
+
+// The client area has its designed height; its width is the designed one or, where the menu
+// bar needs more room for its widest captions, just that.
 TEST_F(FrmAnimacjaTest, WindowTakesItsPlaceAndClientSize) {
   const double dpi = dpiOkna(okno);
-  EXPECT_EQ(okno.Obszar()->size(), twipyNaPiksele(6105, 4395, dpi));
+  const QSize klient = twipyNaPiksele(6105, 4395, dpi);
+  const int szerokosc = okno.width();
+  int pasek = 0;
+  WKazdymStaniePodpisow(okno, [&](const std::string&) {
+    pasek = std::max(pasek, okno.menuBar()->sizeHint().width());
+  });
+  EXPECT_EQ(szerokosc, std::max(klient.width(), pasek));
+  EXPECT_EQ(okno.Obszar()->height(), klient.height());
   EXPECT_EQ(okno.Powierzchnia().Rozmiar(), okno.Obszar()->size());
   EXPECT_EQ(okno.pos(), QPoint(twipyNaPiksele(540, dpi), twipyNaPiksele(1335, dpi)));
+}
+
+// Whatever the captions show, every top-level command stands in the bar at the default size,
+// none behind the bar's overflow button.
+TEST_F(FrmAnimacjaTest, EveryCommandIsInSightAtTheDefaultSize) {
+  QMenuBar* pasek = okno.menuBar();
+  auto* przepelnienie = pasek->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  WKazdymStaniePodpisow(okno, [&](const std::string& stan) {
+    for (QAction* a : pasek->actions()) {
+      const QRect miejsce = pasek->actionGeometry(a);
+      EXPECT_FALSE(miejsce.isEmpty()) << a->text().toStdString() << " / " << stan;
+      EXPECT_TRUE(pasek->rect().contains(miejsce)) << a->text().toStdString() << " / " << stan;
+    }
+    if (przepelnienie != nullptr) EXPECT_FALSE(przepelnienie->isVisible()) << stan;
+  });
 }
 
 TEST_F(FrmAnimacjaTest, TooSmallWindowSpringsBackAndThePictureFollowsTheClientArea) {
@@ -160,6 +204,9 @@ struct Przejscie {
   bool biegniePotem;
 };
 
+// How a row shows in test names and failure messages.
+void PrintTo(const Przejscie& c, std::ostream* os) { *os << (c.biegnie ? "running" : "stopped"); }
+
 class PrzejscieTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<Przejscie> {};
 
 TEST_P(PrzejscieTest, MenuTimerAndIsRunningStayInStep) {
@@ -172,13 +219,13 @@ TEST_P(PrzejscieTest, MenuTimerAndIsRunningStayInStep) {
       break;
     case Zdarzenie::kPrezentacja:
       okno.mnuPrezentacja_Click(3);
-      EXPECT_EQ(sim.BiezacaPrezentacja, sim.Prezentacje.Item(3));
+      EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(3));
       EXPECT_EQ(okno.windowTitle(), Q("Jeden gaz w stałej objętości z rozproszeniami"));
-      EXPECT_EQ(sim.IloscCzastek, 128);
+      EXPECT_EQ(sim.IloscCzastek(), 128);
       break;
     case Zdarzenie::kRestart:
       okno.mnuRestart_Click();
-      EXPECT_EQ(sim.BiezacaPrezentacja, sim.Prezentacje.Item(5));
+      EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(5));
       break;
     case Zdarzenie::kZmianaRozmiaru:
       okno.resize(okno.width() + 30, okno.height() + 20);
@@ -235,7 +282,7 @@ TEST_F(FrmAnimacjaTest, AccessKeysWorkFromTheKeyboard) {
 
   QTest::keyClick(&okno, Qt::Key_U, Qt::AltModifier);
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("Wyświetl"));
-  EXPECT_FALSE(sim.Gaz1Widoczny);
+  EXPECT_FALSE(sim.Gaz1Widoczny());
 
   // Alt+P opens the presentations with the first entry selected; Enter chooses it.
   QTest::keyClick(&okno, Qt::Key_P, Qt::AltModifier);
@@ -260,36 +307,36 @@ TEST_F(FrmAnimacjaTest, AccessKeysWorkFromTheKeyboard) {
 TEST_F(FrmAnimacjaTest, HideThenPresentationShowsTheBaseGasAgain) {
   okno.mnuUkrywanie_Click();
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("Wyświetl"));
-  EXPECT_FALSE(sim.Gaz1Widoczny);
+  EXPECT_FALSE(sim.Gaz1Widoczny());
   EXPECT_FALSE(sim.Gaz1.CzyWyswietl());
   okno.mnuPrezentacja_Click(1);
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("&Ukryj"));
-  EXPECT_TRUE(sim.Gaz1Widoczny);
+  EXPECT_TRUE(sim.Gaz1Widoczny());
   EXPECT_TRUE(sim.Gaz1.CzyWyswietl());
 }
 
 TEST_F(FrmAnimacjaTest, RestartKeepsTheBaseGasAsItWas) {
   okno.mnuRestart_Click();  // right after start-up: shown, the caption without its access key
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("Ukryj"));
-  EXPECT_TRUE(sim.Gaz1Widoczny);
+  EXPECT_TRUE(sim.Gaz1Widoczny());
 
   okno.mnuUkrywanie_Click();
   okno.mnuRestart_Click();
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("Wyświetl"));
-  EXPECT_FALSE(sim.Gaz1Widoczny);
+  EXPECT_FALSE(sim.Gaz1Widoczny());
   EXPECT_FALSE(sim.Gaz1.CzyWyswietl());
   ExpectBiegnie(true);
 
   okno.mnuUkrywanie_Click();
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("Ukryj"));
-  EXPECT_TRUE(sim.Gaz1Widoczny);
+  EXPECT_TRUE(sim.Gaz1Widoczny());
 }
 
 TEST_F(FrmAnimacjaTest, OnlyTheBaseGasChangesTheMenu) {
   okno.mnuPrezentacja_Click(1);
   okno.UstawWidocznoscGazu(sim.Gaz2, false);
   EXPECT_FALSE(sim.Gaz2.CzyWyswietl());
-  EXPECT_TRUE(sim.Gaz1Widoczny);
+  EXPECT_TRUE(sim.Gaz1Widoczny());
   EXPECT_EQ(okno.mnuUkrywanie()->text(), Q("&Ukryj"));
 }
 
@@ -313,8 +360,30 @@ TEST_F(FrmAnimacjaTest, FixedPistonBandAndTheCutLineOfSmallParticles) {
   EXPECT_NE(Piksel(500, 93), kNiebieski);
   EXPECT_NE(Piksel(500, 102), kNiebieski);
   // Points never touched were not drawn, and the ones above the cut line keep their old place.
-  EXPECT_FLOAT_EQ(sim.StarePolozenieY[1], 104);
-  EXPECT_EQ(sim.PromienZaokraglony, 1);
+  EXPECT_FLOAT_EQ(okno.Rysowanie().StarePolozenieY[1], 104);
+}
+
+TEST_F(FrmAnimacjaTest, EverySetUpStartsTheDrawingAfresh) {
+  const StanRysowania& r = okno.Rysowanie();
+  EXPECT_EQ(r.StarePolozenieX.size(), 129u);
+  EXPECT_EQ(r.NarysowanePolozenieTloka, 300.0f);
+  okno.Timer1_Timer();  // the drawing notes where it drew
+  okno.mnuPrezentacja_Click(4);
+  ASSERT_EQ(r.StarePolozenieX.size(), sim.PolozenieX.size());
+  ASSERT_EQ(r.StarePolozenieY.size(), sim.PolozenieY.size());
+  for (std::size_t i = 0; i < r.StarePolozenieX.size(); ++i) {
+    ASSERT_EQ(r.StarePolozenieX[i], 0.0f) << i;
+    ASSERT_EQ(r.StarePolozenieY[i], 0.0f) << i;
+  }
+  EXPECT_EQ(r.NarysowanePolozenieTloka, 100.0f);
+}
+
+TEST(FrmAnimacjaZycie, AClosedWindowNoLongerHearsTheSetUps) {
+  testing::RecordingSink sink;
+  Symulacja sim(sink);
+  { frmAnimacja okno(sim, &sink); }
+  Main(sim);  // the set-up must not reach the window that is gone
+  EXPECT_EQ(sim.IloscCzastek(), 128);
 }
 
 struct RuchTloka {
@@ -322,6 +391,11 @@ struct RuchTloka {
   bool wymazuje;  // the band above the old piston
   int dolnaKrawedz;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const RuchTloka& c, std::ostream* os) {
+  *os << "piston from " << c.z << " to " << c.na;
+}
 
 class RuchTlokaTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<RuchTloka> {};
 
@@ -336,7 +410,7 @@ TEST_P(RuchTlokaTest, OldBandIsErasedOnlyWhenTheRoundedPositionChanges) {
   sim.PolozenieTloka = r.na;
   okno.WyswietlTlok();
   EXPECT_EQ(Piksel(500, 292) != kCzerwony, r.wymazuje);
-  EXPECT_FLOAT_EQ(sim.NarysowanePolozenieTloka, static_cast<float>(r.dolnaKrawedz));
+  EXPECT_FLOAT_EQ(okno.Rysowanie().NarysowanePolozenieTloka, static_cast<float>(r.dolnaKrawedz));
   EXPECT_EQ(Piksel(500, r.dolnaKrawedz), kNiebieski);
   EXPECT_EQ(Piksel(500, r.dolnaKrawedz - 4), kNiebieski);
   EXPECT_NE(Piksel(500, r.dolnaKrawedz + 1), kNiebieski);
@@ -368,9 +442,8 @@ TEST_F(FrmAnimacjaTest, BrownianMotionDrawsBlackPointsAndRedCircles) {
     for (int d = 4; d <= 6; ++d) czerwony = czerwony || Piksel(x + d, y) == kCzerwony;
     EXPECT_TRUE(czerwony) << i;
     EXPECT_NE(Piksel(x, y), kCzerwony) << i;
-    EXPECT_FLOAT_EQ(sim.StarePolozenieX[i], sim.PolozenieX[i]);
+    EXPECT_FLOAT_EQ(okno.Rysowanie().StarePolozenieX[i], sim.PolozenieX[i]);
   }
-  EXPECT_EQ(sim.PromienZaokraglony, 5);
   EXPECT_GT(Piksele(kNiebieski), 0);
 
   // The next tick erases each image where it was drawn: as many black pixels as before.
@@ -393,8 +466,15 @@ TEST_F(FrmAnimacjaTest, LargeBallsAreCirclesOfRadiusTwenty) {
   okno.mnuPrezentacja_Click(6);
   SwiatNaPiksele();
   okno.Timer1_Timer();
-  EXPECT_EQ(sim.PromienZaokraglony, 20);
-  EXPECT_EQ(Piksele(kCzarny) > 0, true);
+  // Most rings of gas 1 show at radius 20 right of their centre (a few may lie under others).
+  int kola = 0;
+  for (int i = sim.Gaz1.NumPocz(); i <= sim.Gaz1.NumKonc(); ++i) {
+    const double x = sim.PolozenieX[i], y = sim.PolozenieY[i];
+    bool czarny = false;
+    for (int d = 19; d <= 21; ++d) czarny = czarny || Piksel(x + d, y) == kCzarny;
+    kola += czarny;
+  }
+  EXPECT_GT(2 * kola, sim.Gaz1.Ilosc());
   EXPECT_EQ(Piksele(kCzerwony) > 0, true);
 }
 
@@ -457,6 +537,12 @@ struct Wznowienie {
   bool otwarte, widoczne, normalny;
   bool timer2Potem;
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Wznowienie& c, std::ostream* os) {
+  *os << (c.otwarte ? "open" : "closed") << (c.widoczne ? " shown" : " hidden")
+      << (c.normalny ? " normal" : " minimised");
+}
 
 class WznowienieTest : public FrmAnimacjaTest, public ::testing::WithParamInterface<Wznowienie> {};
 

@@ -3,14 +3,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/symulacja.h"
@@ -51,7 +59,7 @@ class GlowneOkno : public StanAnimacji {
 class FrmWykresTest : public ::testing::Test {
  protected:
   FrmWykresTest() {
-    sim.WielkoscNaHistogramie = "V";
+    sim.UstawWielkoscNaHistogramie("V");
     okno = std::make_unique<frmWykres>(sim, glowne);
     okno->setSeparatorDziesietny(',');
     glowne.okno = okno.get();
@@ -97,29 +105,50 @@ TEST_F(FrmWykresTest, IsCreatedHiddenFixedSizeWithoutMinimiseOrMaximise) {
   EXPECT_EQ(okno->Text1Tekst(), "Histogram");
 
   const double dpi = dpiOkna(*okno);
-  EXPECT_EQ(okno->minimumSize(), twipyNaPiksele(7350, 5850, dpi));
+  // One row more than the controls need, under all of them, for the theory's figure.
+  EXPECT_EQ(okno->minimumSize(), twipyNaPiksele(7350, 5850 + 300, dpi));
   EXPECT_EQ(okno->maximumSize(), okno->minimumSize());
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(okno->windowFlags() & Qt::WindowCloseButtonHint);
+}
 
-  struct Miejsce {
-    QWidget* kontrolka;
-    QRect twipy;
-  };
-  const Miejsce miejsca[] = {
-      {okno->MSChart1(), {60, 60, 6225, 4050}},
-      {okno->LblNaWykresie(2), {5160, 4110, 945, 195}},
-      {okno->LblOdchylenieStand(), {1890, 4830, 1995, 240}},
-      {okno->LblSumaKwadratow(), {75, 5430, 2565, 225}},
-      {okno->List1(), {3945, 4380, 2370, 1425}},
-      {okno->Text1(), {6345, 0, 990, 5805}},
-  };
-  for (const auto& m : miejsca) {
-    EXPECT_EQ(m.kontrolka->geometry(),
-              twipyNaPiksele(m.twipy.x(), m.twipy.y(), m.twipy.width(), m.twipy.height(), dpi))
-        << m.kontrolka->objectName().toStdString();
+// After a refresh with real figures: every control inside the window, none over another, every
+// label's text whole, and the scale labels under the chart at the ends and the middle of the
+// bars' span.
+TEST_F(FrmWykresTest, ControlsFitWholeAndApartWithTheScaleUnderTheBars) {
+  Main(sim);
+  for (int i = 0; i < 50; ++i) sim.KrokSymulacji();
+  okno->Pokaz();
+  okno->Timer2_Timer();
+
+  std::vector<QWidget*> kontrolki{okno->MSChart1(), okno->Line1(), okno->List1(), okno->Text1()};
+  for (QLabel* l : okno->findChildren<QLabel*>()) kontrolki.push_back(l);
+  ASSERT_EQ(kontrolki.size(), 4u + 10u + 1u);  // and the theory's row under them
+  for (std::size_t i = 0; i < kontrolki.size(); ++i) {
+    const QWidget* a = kontrolki[i];
+    EXPECT_TRUE(okno->rect().contains(a->geometry())) << a->objectName().toStdString();
+    for (std::size_t j = i + 1; j < kontrolki.size(); ++j) {
+      const QWidget* b = kontrolki[j];
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    }
   }
+  for (const QLabel* l : okno->findChildren<QLabel*>()) {
+    const QRect miejsce = l->contentsRect();
+    const QRect tekst =
+        l->fontMetrics().boundingRect(miejsce, static_cast<int>(l->alignment()), l->text());
+    EXPECT_LE(tekst.width(), miejsce.width()) << l->text().toStdString();
+    EXPECT_LE(tekst.height(), miejsce.height()) << l->text().toStdString();
+  }
+
+  const QRectF obszar = okno->MSChart1()->chart()->plotArea();
+  const double lewo = okno->MSChart1()->x() + obszar.left();
+  const double prawo = okno->MSChart1()->x() + obszar.right();
+  EXPECT_NEAR(okno->LblNaWykresie(0)->geometry().center().x(), lewo, 1.5);
+  // The designed places put the middle label 45 twips (3 pixels) right of the middle.
+  EXPECT_NEAR(okno->LblNaWykresie(1)->geometry().center().x(), (lewo + prawo) / 2, 3.5);
+  EXPECT_NEAR(okno->LblNaWykresie(2)->geometry().center().x(), prawo, 1.5);
 }
 
 TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
@@ -138,7 +167,7 @@ TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
   EXPECT_EQ(okno->List1()->item(0)->text(), "prędkości cząstek");
   EXPECT_EQ(okno->List1()->item(4)->text(), "położenia Y-owe cząstek");
   EXPECT_EQ(okno->List1()->currentRow(), 0);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 
   okno->Timer2_Timer();
   EXPECT_EQ(okno->windowTitle(), "Histogram - prędkości cząstek gazu podstawowego");
@@ -149,11 +178,11 @@ TEST_F(FrmWykresTest, LoadingRefreshesBeforeTheListIsFilledThenSelectsSpeed) {
 
 TEST_F(FrmWykresTest, LoadingShowsTheQuantityHeldBeforeThenSpeed) {
   Czastki({{.x = 0}, {.x = 1000}});
-  sim.WielkoscNaHistogramie = "X";
+  sim.UstawWielkoscNaHistogramie("X");
   okno->Pokaz();
   EXPECT_EQ(Wiersze().size(), 21);
   EXPECT_EQ(Wiersze().back(), "21- ...:1");
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 }
 
 TEST_F(FrmWykresTest, TextBoxCountsOneMovingParticleAmongResting) {
@@ -308,7 +337,7 @@ TEST_F(FrmWykresTest, ChoosingWhileStoppedWaitsForADoubleClick) {
   lista->scrollToItem(lista->item(3));
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(3)).center());
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "X");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "X");
   EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "X");
   EXPECT_EQ(okno->Text1Tekst(), tekst);
   EXPECT_EQ(okno->windowTitle(), tytul);
@@ -329,7 +358,7 @@ TEST_F(FrmWykresTest, TheListNamesEachQuantityBySymbol) {
   for (int i = 0; i < 5; ++i) {
     okno->List1()->setCurrentRow(i);
     EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), symbole[i]);
-    EXPECT_EQ(sim.WielkoscNaHistogramie, symbole[i]);
+    EXPECT_EQ(sim.WielkoscNaHistogramie(), symbole[i]);
   }
   okno->List1()->setCurrentRow(-1);
   EXPECT_EQ(okno->PobierzZListyWielkoscNaHistogramie(), "");
@@ -393,7 +422,7 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_FALSE(okno->CzyOtwarte());
   EXPECT_FALSE(okno->isVisible());
   EXPECT_EQ(okno->List1()->count(), 0);
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "Vy");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "Vy");
 
   // Closing what is not open tells the main window nothing.
   okno->Zamknij();
@@ -406,7 +435,7 @@ TEST_F(FrmWykresTest, ClosingUnloadsAndReopeningLoadsAgain) {
   EXPECT_EQ(okno->windowTitle(), "Histogram -  gazu podstawowego");
   // The statistic lives on: its speed width of the earlier refreshes is not reset.
   EXPECT_EQ(okno->LblSzerokoscPrzedzialu()->text(), "Szer. przedziału: 0");
-  EXPECT_EQ(sim.WielkoscNaHistogramie, "V");
+  EXPECT_EQ(sim.WielkoscNaHistogramie(), "V");
 
   okno->Zamknij();
   EXPECT_EQ(glowne.zamknieto, 2);
@@ -441,15 +470,110 @@ TEST_F(FrmWykresTest, ShowingAnOpenWindowKeepsItsState) {
   EXPECT_FALSE(okno->CzyStanNormalny());
 }
 
-// Set KINEMOL_WYKRES_PNG to a file name to look at the window as presentation 5 fills it.
-TEST_F(FrmWykresTest, RendersAFullPresentation) {
-  Main(sim, nullptr);
-  for (int i = 0; i < 200; ++i) sim.KrokSymulacji();
+// What a user reads off the chart of a real presentation: a bar wherever a count is, as high as
+// the count on the count axis, that axis labelled at 0, at every step and at its top, and the
+// scale and the figures under the chart filled in. Set KINEMOL_WYKRES_PNG to a file name to look
+// at the window.
+TEST_F(FrmWykresTest, ShowsTheBarsAndTheScaleOfAPresentation) {
+  Main(sim);
+  sim.UstawPrezentacje(*sim.Prezentacje.Item(2));
+  for (int i = 0; i < 20; ++i) sim.KrokSymulacji();
   okno->Pokaz();
   okno->Timer2_Timer();
-  const QPixmap obraz = okno->grab();
-  EXPECT_EQ(obraz.size(), okno->size());
-  if (const char* plik = std::getenv("KINEMOL_WYKRES_PNG")) obraz.save(QString::fromUtf8(plik));
+  WykresSlupkowy& wykres = *okno->MSChart1();
+  QCoreApplication::processEvents();
+  const QImage obraz = wykres.grab().toImage();
+  if (const char* plik = std::getenv("KINEMOL_WYKRES_PNG")) okno->grab().save(plik);
+
+  QChart& chart = *wykres.chart();
+  QAbstractSeries* seria = chart.series().at(0);
+  auto piksel = [&](double x, double y) {
+    const QPoint p = wykres.mapFromScene(chart.mapToPosition(QPointF(x, y), seria));
+    return obraz.pixelColor(p);
+  };
+  const QColor kolorSlupka = qobject_cast<QBarSeries*>(seria)->barSets().at(0)->color();
+  const double gora = wykres.Podzialka().gora;
+  const QList<qreal> dane = wykres.Dane();
+  int slupki = 0;
+  for (int i = 0; i < dane.size(); ++i) {
+    if (dane[i] == 0) {
+      EXPECT_NE(piksel(i, gora / 2), kolorSlupka) << i;
+      continue;
+    }
+    ++slupki;
+    EXPECT_EQ(piksel(i, dane[i] / 2), kolorSlupka) << i;
+    EXPECT_NE(piksel(i, (dane[i] + gora) / 2), kolorSlupka) << i;
+  }
+  EXPECT_GT(slupki, 0);
+
+  // Axis labels stand left of the plot area, level with their values.
+  const double krok = wykres.Podzialka().krok;
+  EXPECT_EQ(wykres.OsY()->tickAnchor(), 0);
+  EXPECT_EQ(wykres.OsY()->tickInterval(), krok);
+  EXPECT_GT(gora, *std::max_element(dane.begin(), dane.end()));
+  const int lewoOsi = wykres.mapFromScene(chart.plotArea().topLeft()).x();
+  auto opisane = [&](double wartosc) {
+    const int y = wykres.mapFromScene(chart.mapToPosition(QPointF(-0.5, wartosc), seria)).y();
+    int ciemne = 0;
+    for (int yy = std::max(0, y - 4); yy <= std::min(obraz.height() - 1, y + 4); ++yy) {
+      for (int x = 0; x < lewoOsi - 2; ++x) ciemne += qGray(obraz.pixel(x, yy)) < 128;
+    }
+    return ciemne > 3;
+  };
+  for (double w = 0; w <= gora; w += krok) EXPECT_TRUE(opisane(w)) << w;
+
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Skala(i).isEmpty()) << i;
+  EXPECT_EQ(Skala(0), "0");
+  for (QLabel* l :
+       {okno->LblSrednia(), okno->LblMaksimum(), okno->LblMinimum(), okno->LblOdchylenieStand(),
+        okno->LblSzerokoscPrzedzialu(), okno->LblSumaKwadratow(), okno->LblLiczbaCzastek()}) {
+    EXPECT_THAT(l->text().toStdString(), ::testing::ContainsRegex(": -?[0-9]"))
+        << l->text().toStdString();
+  }
+}
+
+// The count axis: round steps, 0 and a top above the highest count, never more than five steps.
+TEST(PodzialkaLicznosci, RoundStepsFromZeroToAboveTheHighestCount) {
+  struct Przypadek {
+    double najwyzszy;
+    PodzialkaOsi podzialka;
+  };
+  const Przypadek przypadki[] = {
+      {0, {5, 1}},      {1, {5, 1}},       {4, {5, 1}},         {5, {6, 2}},  {64, {80, 20}},
+      {135, {150, 50}}, {499, {600, 200}}, {1000, {1500, 500}}, {-3, {5, 1}},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(PodzialkaLicznosci(p.najwyzszy), p.podzialka) << p.najwyzszy;
+  }
+  for (int n = 0; n <= 3000; ++n) {
+    const PodzialkaOsi p = PodzialkaLicznosci(n);
+    const double kroki = p.gora / p.krok;
+    EXPECT_GT(p.gora, n) << n;
+    EXPECT_EQ(kroki, std::round(kroki)) << n;
+    EXPECT_LE(kroki, 6) << n;
+    const double potega = std::pow(10, std::floor(std::log10(p.krok)));
+    const double mnoznik = p.krok / potega;
+    EXPECT_TRUE(mnoznik == 1 || mnoznik == 2 || mnoznik == 5) << n << ": " << p.krok;
+  }
+  EXPECT_EQ(PodzialkaLicznosci(std::numeric_limits<double>::infinity()), (PodzialkaOsi{5, 1}));
+}
+
+// A window that is loaded again starts from its designed place; hiding and showing it is no
+// load and keeps it where the user put it.
+TEST_F(FrmWykresTest, EveryLoadStartsFromTheDesignedPlace) {
+  const QPoint projekt = PunktOkna(6510, 3630);
+  okno->Pokaz();
+  EXPECT_EQ(okno->pos(), projekt);
+
+  const QPoint przesuniete = projekt + QPoint(120, -80);
+  okno->move(przesuniete);
+  okno->Ukryj();
+  okno->Pokaz();
+  EXPECT_EQ(okno->pos(), przesuniete);
+
+  okno->close();
+  okno->Pokaz();
+  EXPECT_EQ(okno->pos(), projekt);
 }
 
 }  // namespace

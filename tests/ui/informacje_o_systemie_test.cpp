@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "support/recording_sink.h"
@@ -37,6 +38,15 @@ struct PrzypadekOdczytu {
   bool wynik;
   std::string keyVal;  // KeyVal afterwards; it holds "poprzednia" before the call
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const PrzypadekOdczytu& c, std::ostream* os) {
+  if (c.wartosc) {
+    *os << "type " << c.wartosc->typ << ", " << c.wartosc->dane.size() << " bytes";
+  } else {
+    *os << "no value";
+  }
+}
 
 class GetKeyValueTest : public ::testing::TestWithParam<PrzypadekOdczytu> {};
 

@@ -65,7 +65,7 @@ class MonkeyTest : public ::testing::Test {
     // reached by Alt+S while the window is active) reports to a sink of its own instead of a
     // modal message box.
     okno.UstawOknoOProgramie([this] { PokazOProgramie(&okno, uslugi); });
-    Main(sim, &okno);
+    Main(sim, okno);
     QCoreApplication::processEvents();
   }
 
@@ -221,8 +221,8 @@ class MonkeyTest : public ::testing::Test {
         ukryj == Q(frmAnimacja::kUkryj) || ukryj == Q(frmAnimacja::kUkryjPoWyborze);
     if (!czytaUkryj && ukryj != Q(frmAnimacja::kWyswietl))
       b << "hide reads \"" << ukryj.toStdString() << "\"; ";
-    if (czytaUkryj != sim.Gaz1Widoczny || sim.Gaz1Widoczny != sim.Gaz1.CzyWyswietl()) {
-      b << "hide reads \"" << ukryj.toStdString() << "\", Gaz1Widoczny " << sim.Gaz1Widoczny
+    if (czytaUkryj != sim.Gaz1Widoczny() || sim.Gaz1Widoczny() != sim.Gaz1.CzyWyswietl()) {
+      b << "hide reads \"" << ukryj.toStdString() << "\", Gaz1Widoczny " << sim.Gaz1Widoczny()
         << ", Gaz1.CzyWyswietl " << sim.Gaz1.CzyWyswietl() << "; ";
     }
     if (!komunikaty.texts.empty()) b << "a message was shown: " << komunikaty.texts.back() << "; ";

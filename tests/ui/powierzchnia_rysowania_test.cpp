@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace kinemol::ui {
 namespace {
@@ -62,6 +63,11 @@ struct Odwzorowanie {
   double x, y;
   int px, py;  // a pixel the 2-pixel dot covers
 };
+
+// How a row shows in test names and failure messages.
+void PrintTo(const Odwzorowanie& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ") in " << c.w << "x" << c.h;
+}
 
 class OdwzorowanieTest : public PowierzchniaTest,
                          public ::testing::WithParamInterface<Odwzorowanie> {};
@@ -143,6 +149,120 @@ TEST_F(PowierzchniaTest, FarOutsideTheBoxDrawsNothingAndStaysInRange) {
   EXPECT_EQ(p.KolorPiksela(25, 10), kTlo);
   EXPECT_EQ(p.KolorPiksela(-1, 0), -1);
   EXPECT_EQ(p.KolorPiksela(50, 0), -1);
+}
+
+}  // namespace
+}  // namespace kinemol::ui
+
+namespace kinemol::ui {
+namespace {
+
+// The picture on a screen with two device pixels to a logical one: sizes stay in logical
+// pixels, the image has the device pixels, and nothing is blended or smeared.
+class PowierzchniaHiDpiTest : public PowierzchniaTest {
+ protected:
+  void SetUp() override {
+    p.UstawKolorTla(kTlo);
+    p.UstawRozmiar(QSize(200, 100), 2);
+  }
+  std::int32_t Urzadzenie(int x, int y) {
+    return PowierzchniaRysowania::KolorZQColor(p.Obraz().pixelColor(x, y));
+  }
+  // Device pixels of the colour, and whether any pixel is neither it nor the background.
+  int Urzadzenia(std::int32_t kolor, bool* mieszane = nullptr) {
+    int n = 0;
+    const QImage& obraz = p.Obraz();
+    for (int y = 0; y < obraz.height(); ++y) {
+      for (int x = 0; x < obraz.width(); ++x) {
+        const std::int32_t k = Urzadzenie(x, y);
+        n += k == kolor;
+        if (mieszane != nullptr && k != kolor && k != kTlo) *mieszane = true;
+      }
+    }
+    return n;
+  }
+};
+
+TEST_F(PowierzchniaHiDpiTest, TheImageHasTheDevicePixels) {
+  EXPECT_EQ(p.Rozmiar(), QSize(200, 100));
+  EXPECT_EQ(p.Obraz().size(), QSize(400, 200));
+  EXPECT_EQ(p.PikseleUrzadzenia(), 2);
+  EXPECT_EQ(p.SkalaX(), 0.2);
+  p.UstawRozmiar(QSize(200, 100), 0);  // no ratio given: one to one
+  EXPECT_EQ(p.Obraz().size(), QSize(200, 100));
+}
+
+// A point is its 2 by 2 logical pixels, each one 2 by 2 device pixels of the colour, with no
+// blended edge.
+TEST_F(PowierzchniaHiDpiTest, APointIsASharpBlockOfDevicePixels) {
+  p.Punkt(500, 500, kCzerwony);  // logical (100, 50): device 198-201 across, 98-101 down
+  bool mieszane = false;
+  EXPECT_EQ(Urzadzenia(kCzerwony, &mieszane), 16);
+  EXPECT_FALSE(mieszane);
+  for (int y = 98; y < 102; ++y) {
+    for (int x = 198; x < 202; ++x) EXPECT_EQ(Urzadzenie(x, y), kCzerwony) << x << "," << y;
+  }
+  EXPECT_EQ(Urzadzenie(197, 100), kTlo);
+  EXPECT_EQ(Urzadzenie(202, 100), kTlo);
+  EXPECT_EQ(Urzadzenie(200, 97), kTlo);
+  EXPECT_EQ(Urzadzenie(200, 102), kTlo);
+}
+
+// The 2-pixel edge of a box with no height is a line 4 device pixels wide, sharp on both sides.
+TEST_F(PowierzchniaHiDpiTest, ATwoPixelLineIsFourDevicePixelsWide) {
+  p.Prostokat(0, 500, 1000, 500, kNiebieski);
+  bool mieszane = false;
+  EXPECT_EQ(Urzadzenia(kNiebieski, &mieszane), 400 * 4);
+  EXPECT_FALSE(mieszane);
+  for (int y = 98; y < 102; ++y) EXPECT_EQ(Urzadzenie(123, y), kNiebieski) << y;
+  EXPECT_EQ(Urzadzenie(123, 97), kTlo);
+  EXPECT_EQ(Urzadzenie(123, 102), kTlo);
+}
+
+// A circle stays round, its outline 4 device pixels thick, and unblended.
+TEST_F(PowierzchniaHiDpiTest, ACircleStaysRoundAndSharp) {
+  p.Okrag(500, 500, 150, kCzerwony);  // 30 logical pixels, 60 device pixels
+  bool mieszane = false;
+  Urzadzenia(kCzerwony, &mieszane);
+  EXPECT_FALSE(mieszane);
+  const int cx = 200, cy = 100, r = 60;
+  // Along each axis and diagonal the outline crosses at the radius, as a band 3 to 5 device
+  // pixels thick (4 across, less or more by the raster on a slant).
+  const double kierunki[][2] = {{1, 0},
+                                {-1, 0},
+                                {0, 1},
+                                {0, -1},
+                                {0.7071, 0.7071},
+                                {-0.7071, 0.7071},
+                                {0.7071, -0.7071},
+                                {-0.7071, -0.7071}};
+  for (const auto& k : kierunki) {
+    int gruby = 0;
+    double srodek = 0;
+    for (int d = r - 8; d <= r + 8; ++d) {
+      const int x = cx + static_cast<int>(std::lround(d * k[0]));
+      const int y = cy + static_cast<int>(std::lround(d * k[1]));
+      if (Urzadzenie(x, y) == kCzerwony) {
+        ++gruby;
+        srodek += d;
+      }
+    }
+    ASSERT_GT(gruby, 0) << k[0] << "," << k[1];
+    EXPECT_NEAR(srodek / gruby, r, 1.5) << k[0] << "," << k[1];
+    EXPECT_GE(gruby, 3) << k[0] << "," << k[1];
+    EXPECT_LE(gruby, 6) << k[0] << "," << k[1];
+  }
+  EXPECT_EQ(Urzadzenie(cx, cy), kTlo);
+}
+
+TEST_F(PowierzchniaHiDpiTest, ErasingInTheBackgroundLeavesNoDevicePixel) {
+  p.Okrag(333.3, 456.7, 20, kCzerwony);
+  p.Punkt(333.3, 456.7, kCzarny);
+  p.Prostokat(0, 300.6, 1000, 296.6, kNiebieski);
+  p.Okrag(333.3, 456.7, 20, kTlo);
+  p.Punkt(333.3, 456.7, kTlo);
+  p.Prostokat(0, 300.6, 1000, 296.6, kTlo);
+  EXPECT_EQ(Urzadzenia(kTlo), 400 * 200);
 }
 
 }  // namespace
