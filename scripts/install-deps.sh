@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and running Kinemol need,
-# asking apt only for those that are missing.
+# asking apt only for those that are missing. With the argument "windows" it installs instead
+# what the Windows cross build and its tests need (scripts/test-windows.sh): MinGW-w64, Wine
+# (64-bit only, no i386 architecture) and GoogleTest's sources, about 1 GB installed.
 set -euo pipefail
 
 packages=(
@@ -22,6 +24,11 @@ packages=(
   # icon rendering, the desktop entry's and metadata's validators, the Debian package
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
+if [ "${1:-}" = windows ]; then
+  # Without its preloader Wine now and then fails to start a program ("failed to map the shared
+  # user data") when the address it needs is already taken.
+  packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,11 +5,29 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "common/rounding.h"
 
 namespace kinemol {
+
+namespace {
+
+// 10 to a whole power, correctly rounded; 0 or infinity beyond the range of a double. Read back
+// from its decimal text rather than taken from std::pow, whose last bit differs between C
+// libraries: MinGW-w64's pow(10, -2) is one unit above 0.01, which cut 2.5 to 2.49.
+double PotegaDziesieci(double wykladnik) {
+  const std::string tekst = "1e" + std::to_string(static_cast<long long>(wykladnik));
+  double wynik = 0;
+  if (std::from_chars(tekst.data(), tekst.data() + tekst.size(), wynik).ec != std::errc{}) {
+    return wykladnik < 0 ? 0.0 : HUGE_VAL;
+  }
+  return wynik;
+}
+
+}  // namespace
 
 double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   if (!std::isfinite(x)) {
@@ -20,11 +38,11 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   }
   if (x == 0) return 0;
   const double ax = std::fabs(x);
-  if (ax < std::pow(10.0, n) && ax < 2147483647.0 && x == std::floor(x)) return x;
+  if (ax < PotegaDziesieci(n) && ax < 2147483647.0 && x == std::floor(x)) return x;
   // The logarithm is rounded to single precision before the floor on purpose: that is what
   // makes 999.99999 lose a digit, and the figures the window shows depend on it.
   const float lg = static_cast<float>(std::log(ax) / std::log(10.0));
-  const double p = std::pow(10.0, std::floor(lg) - n + 1);
+  const double p = PotegaDziesieci(std::floor(lg) - n + 1);
   const double q = x / p;
   // More digits asked for than a double holds (p underflows): nothing to cut.
   if (!(p > 0) || !std::isfinite(q)) return x;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "ui/informacje_o_systemie.h"
+#include "sysinfo/informacje_o_systemie.h"
 
 class QFrame;
 class QLabel;

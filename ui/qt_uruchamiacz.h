@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/informacje_o_systemie.h"
+#include "sysinfo/informacje_o_systemie.h"
 
 namespace kinemol::ui {
 

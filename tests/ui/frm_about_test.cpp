@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "support/recording_sink.h"
+#include "sysinfo/rejestr_w_pamieci.h"
 #include "ui/ikona_programu.h"
 #include "ui/qt_uruchamiacz.h"
-#include "ui/rejestr_w_pamieci.h"
 #include "ui/twipy.h"
 
 namespace kinemol::ui {

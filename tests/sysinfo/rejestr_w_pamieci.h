@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/informacje_o_systemie.h"
-#include "ui/rejestr.h"
+#include "sysinfo/informacje_o_systemie.h"
+#include "sysinfo/rejestr.h"
 
 namespace kinemol::testing {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/messages.h"
-#include "ui/rejestr.h"
+#include "sysinfo/rejestr.h"
 
 namespace kinemol {
 

@@ -1,4 +1,4 @@
-#include "ui/rejestr.h"
+#include "sysinfo/rejestr.h"
 
 namespace kinemol {
 

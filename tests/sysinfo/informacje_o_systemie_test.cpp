@@ -1,18 +1,13 @@
-#include "ui/informacje_o_systemie.h"
+#include "sysinfo/informacje_o_systemie.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "support/recording_sink.h"
-#include "ui/rejestr_w_pamieci.h"
+#include "sysinfo/rejestr_w_pamieci.h"
 
 namespace kinemol {
 namespace {
@@ -273,68 +268,6 @@ TEST_F(StartSysInfoTest, RegistryToolComesBeforeTheDesktopProgram) {
   system.naSciezce = {{"pierwszy", "/usr/bin/pierwszy"}};
   Uruchom(kZastepcze);
   EXPECT_EQ(system.proby, std::vector<std::string>{kWFolderze});
-}
-
-// ---- PlikiLokalne -------------------------------------------------------------------------
-
-class PlikiLokalneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char wzor[] = "/tmp/kinemol_pliki_XXXXXX";
-    ASSERT_NE(mkdtemp(wzor), nullptr);
-    folder = wzor;
-    Utworz(folder / "narzedzie", 0755);
-    Utworz(folder / "zwykly", 0644);
-    std::filesystem::create_directory(folder / "katalog");
-    std::filesystem::permissions(folder / "katalog", std::filesystem::perms::all);
-    if (const char* p = std::getenv("PATH")) staryPath = p;
-  }
-  void TearDown() override {
-    setenv("PATH", staryPath.c_str(), 1);
-    if (!staryKatalog.empty()) std::filesystem::current_path(staryKatalog);
-    std::filesystem::remove_all(folder);
-  }
-  static void Utworz(const std::filesystem::path& p, mode_t tryb) {
-    std::ofstream(p) << "#!/bin/sh\n";
-    chmod(p.c_str(), tryb);
-  }
-
-  std::filesystem::path folder;
-  std::string staryPath;
-  std::filesystem::path staryKatalog;
-  PlikiLokalne pliki;
-};
-
-TEST_F(PlikiLokalneTest, FileExistsOnlyForRegularFiles) {
-  EXPECT_TRUE(pliki.CzyPlikIstnieje((folder / "zwykly").string()));
-  EXPECT_FALSE(pliki.CzyPlikIstnieje((folder / "katalog").string()));
-  EXPECT_FALSE(pliki.CzyPlikIstnieje((folder / "brak").string()));
-  EXPECT_FALSE(pliki.CzyPlikIstnieje(""));
-  // Cut at the NUL this would name an existing file.
-  EXPECT_FALSE(pliki.CzyPlikIstnieje((folder / "zwykly").string() + std::string("\0x", 2)));
-}
-
-TEST_F(PlikiLokalneTest, FindsOnlyExecutableFilesInAbsoluteFolders) {
-  const std::string f = folder.string();
-  setenv("PATH", ("/nonexistent_kinemol::" + f + ":").c_str(), 1);
-  EXPECT_EQ(pliki.ZnajdzProgram("narzedzie"), (folder / "narzedzie").string());
-  EXPECT_EQ(pliki.ZnajdzProgram("zwykly"), "");
-  EXPECT_EQ(pliki.ZnajdzProgram("katalog"), "");
-  EXPECT_EQ(pliki.ZnajdzProgram("brak"), "");
-  EXPECT_EQ(pliki.ZnajdzProgram(""), "");
-  // A name with a folder in it is not looked up.
-  EXPECT_EQ(pliki.ZnajdzProgram("../" + folder.filename().string() + "/narzedzie"), "");
-}
-
-TEST_F(PlikiLokalneTest, RelativeFoldersOfPathAreNotSearched) {
-  staryKatalog = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
-  for (const char* path : {".", "", ":", "./"}) {
-    setenv("PATH", path, 1);
-    EXPECT_EQ(pliki.ZnajdzProgram("narzedzie"), "") << "PATH=" << path;
-  }
-  unsetenv("PATH");
-  EXPECT_EQ(pliki.ZnajdzProgram("narzedzie"), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "ui/rejestr.h"
+#include "sysinfo/rejestr.h"
 
 namespace kinemol {
 

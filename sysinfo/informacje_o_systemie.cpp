@@ -1,4 +1,4 @@
-#include "ui/informacje_o_systemie.h"
+#include "sysinfo/informacje_o_systemie.h"
 
 #include <array>
 #include <cstdlib>
