@@ -23,10 +23,10 @@
 
 #include "engine/symulacja.h"
 #include "support/recording_sink.h"
+#include "sysinfo/rejestr_w_pamieci.h"
 #include "ui/frm_about.h"
 #include "ui/frm_animacja.h"
 #include "ui/frm_wykres.h"
-#include "ui/rejestr_w_pamieci.h"
 
 namespace kinemol::ui {
 namespace {
