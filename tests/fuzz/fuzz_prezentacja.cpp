@@ -6,15 +6,16 @@
 // length byte and the bytes), a byte that asks for a second Add under the same key, and a 16-bit
 // number of steps (taken modulo 1001).
 //
-// Properties: every call either fails with one of the program's documented errors and changes
-// nothing, or succeeds; no stored value becomes NaN or infinite; every histogram counts every
-// particle of its gas exactly once. Reads outside an array are the sanitizers' to catch (the fuzz
-// build also checks every std::vector index).
+// Properties: Add, the set-up and each statistic either fail with one of their documented errors
+// and change nothing, or succeed; a step fails with nothing but OverflowError (the run then
+// stops, as the window's animation does); no stored value becomes NaN or infinite; every
+// histogram counts every particle of its gas exactly once. Reads outside an array are the
+// sanitizers' to catch (the fuzz build also checks every std::vector index). Large gases get
+// fewer steps (see kBudzetPracy).
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
