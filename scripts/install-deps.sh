@@ -21,6 +21,8 @@ packages=(
   # looking at the program without a display: Xvfb (xvfb-run needs xauth), key presses to open
   # a menu or a window (xdotool) and the screenshot (ImageMagick's import)
   xvfb xauth xdotool imagemagick
+  # the formatting check
+  clang-format
   # icon rendering, the desktop entry's and metadata's validators, the Debian package
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

@@ -42,7 +42,7 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   // The logarithm is rounded to single precision before the floor on purpose: that is what
   // makes 999.99999 lose a digit, and the figures the window shows depend on it.
   const float lg = static_cast<float>(std::log(ax) / std::log(10.0));
-  const double p = PotegaDziesieci(std::floor(lg) - n + 1);
+  const double p = PotegaDziesieci(static_cast<double>(std::floor(lg)) - n + 1);
   const double q = x / p;
   // More digits asked for than a double holds (p underflows): nothing to cut.
   if (!(p > 0) || !std::isfinite(q)) return x;

@@ -330,7 +330,8 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
   const std::int32_t tlo = powierzchnia_.KolorTla();
   const std::int16_t rr = roundToInt16(vGaz.R());
   // The cut line lies 4 units below the piston's lower edge.
-  const std::int32_t l = roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka);
+  const auto l = static_cast<float>(
+      roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka));
 
   // Only particle numbers that exist in the arrays are drawn (the one-gas placeholder 0..0 has
   // none).

@@ -86,7 +86,7 @@ TEST_P(SoakTest, StaysFiniteInsideTheBoxAndKeepsItsEnergy) {
 
     const double dryf = (energia() - e0) / e0;
     dryfMaks = std::max(dryfMaks, std::fabs(dryf));
-    const double dozwolony = kDryfNa100000 * std::max(1.0, krok / 100000.0);
+    const double dozwolony = kDryfNa100000 * std::max(1.0, static_cast<double>(krok) / 100000.0);
     ASSERT_LE(std::fabs(dryf), dozwolony) << "energy at step " << krok;
     if (ruchomy) {
       ASSERT_GT(sim.PolozenieTloka, 0) << "step " << krok;
