@@ -10,14 +10,13 @@ KolekcjaPrezentacji::Element KolekcjaPrezentacji::Add(
     std::int32_t IloscCzasteczekG1, std::int32_t IloscCzasteczekG2, std::int32_t XminPoczG1,
     std::int32_t XmaxPoczG1, std::int32_t YminPoczG1, std::int32_t YmaxPoczG1,
     std::int32_t VXminPoczG1, std::int32_t VXmaxPoczG1, std::int32_t VYminPoczG1,
-    std::int32_t VYmaxPoczG1, std::int32_t MasaG1, std::int32_t PromienG1,
-    std::int32_t XminPoczG2, std::int32_t XmaxPoczG2, std::int32_t YminPoczG2,
-    std::int32_t YmaxPoczG2, std::int32_t VXminPoczG2, std::int32_t VXmaxPoczG2,
-    std::int32_t VYminPoczG2, std::int32_t VYmaxPoczG2, std::int32_t MasaG2,
-    std::int32_t PromienG2, std::int32_t CzyTlokRuchomy, std::int32_t TlokMasa,
-    std::int32_t TlokGrubosc, std::int32_t TlokKolor, std::int32_t KolorG1,
-    std::int32_t KolorG2, std::uint8_t vTypRozproszen, const std::string& NazwaDoMenu,
-    const std::string& Opis, const std::string& sKey) {
+    std::int32_t VYmaxPoczG1, std::int32_t MasaG1, std::int32_t PromienG1, std::int32_t XminPoczG2,
+    std::int32_t XmaxPoczG2, std::int32_t YminPoczG2, std::int32_t YmaxPoczG2,
+    std::int32_t VXminPoczG2, std::int32_t VXmaxPoczG2, std::int32_t VYminPoczG2,
+    std::int32_t VYmaxPoczG2, std::int32_t MasaG2, std::int32_t PromienG2,
+    std::int32_t CzyTlokRuchomy, std::int32_t TlokMasa, std::int32_t TlokGrubosc,
+    std::int32_t TlokKolor, std::int32_t KolorG1, std::int32_t KolorG2, std::uint8_t vTypRozproszen,
+    const std::string& NazwaDoMenu, const std::string& Opis, const std::string& sKey) {
   if (!sKey.empty() && std::find(keys_.begin(), keys_.end(), sKey) != keys_.end()) {
     throw DuplicateKeyError("klucz prezentacji jest już w kolekcji: " + sKey);
   }

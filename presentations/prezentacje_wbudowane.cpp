@@ -17,11 +17,14 @@ void UtworzPrezentacje(KolekcjaPrezentacji& p) {
   // piston, piston mass, thickness and colour; gas colours; collision kinds; name, description.
   const auto add = [&p](const std::array<std::int32_t, 22>& g, std::int32_t ruchomy,
                         std::int32_t grubosc, std::uint8_t kolizje, const std::string& nazwa) {
+    // clang-format off
     p.Add(g[0], g[1],                                    //
           g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11],
           g[12], g[13], g[14], g[15], g[16], g[17], g[18], g[19], g[20], g[21],
           ruchomy, kMasaDomyslna, grubosc, kNiebieski, kCzarny, kCzerwony, kolizje, nazwa, nazwa);
+    // clang-format on
   };
+  // clang-format off
   //  counts    gas 1: X, Y, VX, VY, mass, radius          gas 2: X, Y, VX, VY, mass, radius
   add({64, 4,   200, 400, 600, 800, 8, 9, -2, 2, 1, 1,    800, 900, 600, 800, 0, 0, 0, 0, 30, 5},
       0, 1, 7, "Ruchy Browna");
@@ -35,6 +38,7 @@ void UtworzPrezentacje(KolekcjaPrezentacji& p) {
       1, 2, 4, "Jeden gaz z rozproszeniami i ruchomym tłokiem");
   add({6, 6,    200, 400, 600, 800, 8, 9, -2, 2, 10, 20,  700, 900, 200, 800, 1, 2, 1, 2, 20, 20},
       0, 3, 7, "Kulki");
+  // clang-format on
 }
 
 }  // namespace kinemol

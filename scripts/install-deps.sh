@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(
   # the build
   cmake ninja-build g++
+  # the fuzz targets: Clang, and libFuzzer with Clang's sanitizer runtimes (only recommended by
+  # clang)
+  clang libclang-rt-14-dev
   # Qt: Charts needs the OpenGL headers named, as recommends are not installed; the SVG module
   # draws the program's icon (see CMakeLists.txt)
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
@@ -18,6 +21,8 @@ packages=(
   # looking at the program without a display: Xvfb (xvfb-run needs xauth), key presses to open
   # a menu or a window (xdotool) and the screenshot (ImageMagick's import)
   xvfb xauth xdotool imagemagick
+  # the formatting check
+  clang-format
   # icon rendering, the desktop entry's and metadata's validators, the Debian package
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,10 +42,19 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   // The logarithm is rounded to single precision before the floor on purpose: that is what
   // makes 999.99999 lose a digit, and the figures the window shows depend on it.
   const float lg = static_cast<float>(std::log(ax) / std::log(10.0));
-  const double p = PotegaDziesieci(std::floor(lg) - n + 1);
+  const double p = PotegaDziesieci(static_cast<double>(std::floor(lg)) - n + 1);
   const double q = x / p;
   // More digits asked for than a double holds (p underflows): nothing to cut.
   if (!(p > 0) || !std::isfinite(q)) return x;
+  // x / p carries the rounding of the division: 0.3 / 0.1 gives 2.9999999999999996, whose floor
+  // would cut 0.3 to 0.2. A quotient a few units in its last place short of a whole number keeps
+  // that number when the cut it gives, rounded once, does not exceed x.
+  const double m = std::nearbyint(q);
+  if (m > q && m - q <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(q)) {
+    const int t = static_cast<int>(std::floor(lg)) - n + 1;
+    const double r = t < 0 ? m / std::pow(10.0, -t) : m * p;
+    if (r <= x) return r;
+  }
   const double r = p * std::floor(q);
   if (!std::isfinite(r)) throw OverflowError("ObetnijDoCyfrZnaczacych: przepełnienie wyniku");
   return r;

@@ -212,14 +212,12 @@ void frmAnimacja::OdswiezStanAnimacji() {
     // A window that is open but hidden is shown as well, so that the caption and the refresh
     // follow what the user sees.
     if (!s->CzyOtwarte() || !s->CzyWidoczne()) s->Pokaz();
-    if (s->CzyStanNormalny()) {
-      mnuStat_->setText(Tekst(kUkryjStatystyki));
-      s->UstawTimer2(true);
-      s->Odmaluj();
-    } else {
-      s->UstawTimer2(false);
-      mnuStat_->setText(Tekst(kPokazStatystyki));
-    }
+    // The window is shown now, minimised or not, and the caption says so: "Pokaż" over a
+    // minimised window would make the statistics command show a window that is shown already
+    // instead of hiding it. Only a window in its normal state is refreshed.
+    mnuStat_->setText(Tekst(kUkryjStatystyki));
+    s->UstawTimer2(s->CzyStanNormalny());
+    if (s->CzyStanNormalny()) s->Odmaluj();
   }
 
   Odmaluj();
@@ -284,6 +282,7 @@ void frmAnimacja::mnuRestart_Click() {
     Odmaluj();
     timer1_.start();
     isRunning_ = true;
+    WznowStatystyki();  // a shown statistics window refreshes whenever the animation runs
   });
 }
 
@@ -331,7 +330,8 @@ void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
   const std::int32_t tlo = powierzchnia_.KolorTla();
   const std::int16_t rr = roundToInt16(vGaz.R());
   // The cut line lies 4 units below the piston's lower edge.
-  const std::int32_t l = roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka);
+  const auto l = static_cast<float>(
+      roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka));
 
   // Only particle numbers that exist in the arrays are drawn (the one-gas placeholder 0..0 has
   // none).

@@ -381,6 +381,17 @@ void frmWykres::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// A window restored from its minimised state while the animation runs refreshes again: the
+// main window switched Timer2 off while it was minimised, and no command of its own follows the
+// restore.
+void frmWykres::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && zaladowane_ && isVisible() &&
+      CzyStanNormalny() && glowne_.IsRunning()) {
+    UstawTimer2(true);
+  }
+}
+
 // A double-click anywhere on the window that no control takes for itself (the labels pass it
 // on) refreshes it at the next tick, even with the animation stopped.
 void frmWykres::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -87,6 +87,7 @@ class frmWykres : public QWidget, public OknoStatystyk {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void UtworzOkno();

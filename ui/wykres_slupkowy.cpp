@@ -103,7 +103,7 @@ void WykresSlupkowy::UstawPodzialke(const PodzialkaOsi& podzialka) {
 
 QList<qreal> WykresSlupkowy::Dane() const {
   QList<qreal> wysokosci;
-  for (qsizetype i = 0; i < slupki_->count(); ++i) wysokosci.append(slupki_->at(i));
+  for (int i = 0; i < slupki_->count(); ++i) wysokosci.append(slupki_->at(i));
   return wysokosci;
 }
 

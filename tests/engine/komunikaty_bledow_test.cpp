@@ -10,6 +10,7 @@
 #include "geometry/kierunek.h"
 #include "geometry/undefined_result_error.h"
 #include "presentations/kolekcja_prezentacji.h"
+#include "support/nazwa_wiersza.h"
 #include "support/recording_sink.h"
 
 namespace kinemol {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     pionowy.WspKier();
                   },
                   "Kierunek.WspKier: nachylenie kierunku pionowego jest nieokreślone"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    testing::NazwaWiersza());
 
 }  // namespace
 }  // namespace kinemol

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(RandomStates, SiatkaKolizjiTest, ::testing::Values(
     Przypadek{"TwoGasesInfinitiesAndNaN",100, 5, 100, 20, Uklad::kRozrzucone,  400, 0.1f, 0.1f, true},
     Przypadek{"OneParticleEach",          1,  5,   1,  5, Uklad::kRozrzucone,   15, 0,    0,    false},
     Przypadek{"TinyGases",                3, 20,   2, 20, Uklad::kRozrzucone,   60, 0.1f, 0.2f, false}),
-    [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
+    [](const ::testing::TestParamInfo<Przypadek>& wiersz) { return std::string(wiersz.param.nazwa); });
 // clang-format on
 
 }  // namespace

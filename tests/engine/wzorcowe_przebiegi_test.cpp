@@ -87,8 +87,8 @@ TEST_P(WzorcowyPrzebieg, EveryPresentationFromAFreshStartUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentations, WzorcowyPrzebieg, ::testing::ValuesIn(kWzorce),
-                         [](const auto& info) {
-                           return "Presentation" + std::to_string(info.param.prezentacja);
+                         [](const auto& wiersz) {
+                           return "Presentation" + std::to_string(wiersz.param.prezentacja);
                          });
 
 TEST(WzorcowyLancuch, PresentationsOneToSixInTurnCarryTheRunningMean) {

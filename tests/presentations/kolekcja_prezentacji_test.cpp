@@ -13,16 +13,16 @@ namespace {
 
 // Adds a one-gas record with the given flags, thickness and key; everything else is small.
 KolekcjaPrezentacji::Element AddSimple(KolekcjaPrezentacji& k, const std::string& name,
-                                       const std::string& key = {},
-                                       std::int32_t movable = 0, std::int32_t thickness = 1) {
+                                       const std::string& key = {}, std::int32_t movable = 0,
+                                       std::int32_t thickness = 1) {
   return k.Add(10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                movable, 0, thickness, 0xFF0000, 0, 255, 4, name, "opis " + name, key);
 }
 
 TEST(KolekcjaPrezentacji, AddFillsEveryFieldInOrder) {
   KolekcjaPrezentacji k;
-  const auto r = k.Add(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                       21, 22, 1, 23, 24, 25, 26, 27, 28, "nazwa", "opis");
+  const auto r = k.Add(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                       22, 1, 23, 24, 25, 26, 27, 28, "nazwa", "opis");
   EXPECT_EQ(r->IloscCzasteczekG1(), 1);
   EXPECT_EQ(r->IloscCzasteczekG2(), 2);
   EXPECT_EQ(r->XminPoczG1(), 3);
@@ -123,11 +123,11 @@ TEST(KolekcjaPrezentacji, IterationGoesInPositionOrder) {
   UtworzPrezentacje(k);
   std::vector<std::string> names;
   for (const auto& r : k) names.push_back(r->NazwaDoMenu());
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "Ruchy Browna", "Jeden gaz w stałej objętości bez rozproszeń",
-                       "Jeden gaz w stałej objętości z rozproszeniami",
-                       "Dwa podobne gazy w stałej objętości z rozproszeniami",
-                       "Jeden gaz z rozproszeniami i ruchomym tłokiem", "Kulki"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Ruchy Browna", "Jeden gaz w stałej objętości bez rozproszeń",
+                                      "Jeden gaz w stałej objętości z rozproszeniami",
+                                      "Dwa podobne gazy w stałej objętości z rozproszeniami",
+                                      "Jeden gaz z rozproszeniami i ruchomym tłokiem", "Kulki"}));
 }
 
 struct BuiltIn {
@@ -142,9 +142,11 @@ TEST(UtworzPrezentacje, TheSixRecordsReportTheirValues) {
   KolekcjaPrezentacji k;
   UtworzPrezentacje(k);
   ASSERT_EQ(k.Count(), 6);
+  // clang-format off
   const BuiltIn expected[] = {{2, 68, 110.4f, false, 7, 1},  {1, 256, 153.6f, false, 0, 1},
                               {1, 128, 76.8f, false, 4, 1},  {2, 192, 288.0f, false, 7, 3},
                               {1, 128, 76.8f, true, 4, 2},   {2, 12, 108.0f, false, 7, 3}};
+  // clang-format on
   for (int i = 1; i <= 6; ++i) {
     SCOPED_TRACE(i);
     const auto r = k.Item(i);

@@ -30,6 +30,10 @@ TEST(ObetnijDoCyfrZnaczacych, CutsTowardsMinusInfinity) {
       {3e9, 3, 3e9},  // whole, beyond 32 bits: cut, which changes nothing
       {2.5, 3, 2.5},
       {0.1 + 0.2, 15, 0.3},
+      {0.3, 1, 0.3},  // 0.3 / 0.1 rounds to just below 3, yet the digit 3 is kept
+      {0.3, 3, 0.3},
+      {-0.3, 1, -0.3},
+      {2.3, 2, 2.3},
       {1e-320, 3, 1e-320},  // more digits than the number has: as it is
       {123.456, 400, 123.456},
   };
@@ -108,6 +112,7 @@ TEST(TekstLiczby, OfCutFigures) {
   } przypadki[] = {
       {-0.01234, 3, "-0,0124"}, {0.00001234, 3, "1,23E-05"}, {0.8165, 2, "0,81"},
       {1234.5, 3, "1230"},      {999.99999, 3, "990"},       {static_cast<float>(0.1), 3, "0,1"},
+      {3.0 / 10, 3, "0,3"},  // a mean of squares: 3 over 10 particles
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(TekstLiczby(ObetnijDoCyfrZnaczacych(p.x, p.n), ','), p.tekst) << p.x;

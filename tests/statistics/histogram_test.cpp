@@ -8,6 +8,7 @@
 
 #include "common/rounding.h"
 #include "statistics/statystyka.h"
+#include "support/nazwa_wiersza.h"
 #include "uklad_testowy.h"
 
 namespace kinemol {
@@ -101,7 +102,7 @@ std::vector<Przypadek> Przypadki() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statystyka, HistogramTest, ::testing::ValuesIn(Przypadki()),
-                         [](const auto& info) { return std::string(info.param.nazwa); });
+                         testing::NazwaWiersza());
 
 class HistogramStanTest : public testing::UkladStatystyki {};
 
@@ -160,7 +161,7 @@ class HistogramBledy : public testing::UkladStatystyki {
 
 TEST_F(HistogramBledy, TooFewIntervalsAreRejected) {
   stat.Ustaw(sim.Gaz1, "Vx");
-  for (const std::int16_t liczba : {0, -1}) {
+  for (const std::int16_t liczba : {std::int16_t{0}, std::int16_t{-1}}) {
     stat.setLiczbaPrzedzialow(liczba);
     EXPECT_THROW(stat.getHistogram("Vx"), std::invalid_argument) << liczba;
     EXPECT_EQ(stat.SzerPrzedzialu(), 2.0f);

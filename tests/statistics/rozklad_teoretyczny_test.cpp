@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/nazwa_wiersza.h"
 #include "uklad_testowy.h"
 
 namespace kinemol {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Zdegenerowany{"NoHorizontalMotion", {{0, 2}, {0, -3}}, "Vx", 100, {{0, 1}, {29, 1}}},
         Zdegenerowany{"PistonOnTheFloor", {{1, 0, 500, 990}}, "Y", 1000, {{0, 1}}},
         Zdegenerowany{"PistonBelowTheFloor", {{1, 0, 500, 990}}, "Y", 1200, {{0, 1}}}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    testing::NazwaWiersza());
 
 TEST_F(RozkladTeoretycznyTest, SymbolsWithoutAHistogramHaveNoTheory) {
   Wczytaj({{3, 4}});

@@ -171,10 +171,10 @@ TEST_F(StatystykaTest, EmptyGasAndEqualValuesGiveZeroNotNaN) {
       SCOPED_TRACE(symbol);
       stat.Ustaw(sim.Gaz1, symbol);
       EXPECT_EQ(stat.LiczbaCzastek(), 0);
-      for (const float f : {stat.Suma(), stat.Srednia(), stat.Minimum(), stat.Maksimum(),
-                            stat.SumaKwadratow(), stat.OdchylenieStand(),
-                            static_cast<float>(stat.SredniaKwadratow()),
-                            stat.MinimumDostepne(), stat.NajdalszyPrzedzialNaWykresie()}) {
+      for (const float f :
+           {stat.Suma(), stat.Srednia(), stat.Minimum(), stat.Maksimum(), stat.SumaKwadratow(),
+            stat.OdchylenieStand(), static_cast<float>(stat.SredniaKwadratow()),
+            stat.MinimumDostepne(), stat.NajdalszyPrzedzialNaWykresie()}) {
         EXPECT_FALSE(std::isnan(f));
       }
       EXPECT_EQ(stat.Srednia(), 0.0f);

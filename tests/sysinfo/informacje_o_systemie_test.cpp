@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/nazwa_wiersza.h"
 #include "support/recording_sink.h"
 #include "sysinfo/rejestr_w_pamieci.h"
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                          true, "poprzednia"},
         PrzypadekOdczytu{"BinaryLeavesKeyVal", RejestrWPamieci::Wartosc{3, Liczba(7)}, true,
                          "poprzednia"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    testing::NazwaWiersza());
 
 TEST(GetKeyValue, MissingKeyEmptiesKeyVal) {
   RejestrWPamieci rejestr;

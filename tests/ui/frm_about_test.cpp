@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/nazwa_wiersza.h"
 #include "support/recording_sink.h"
 #include "sysinfo/rejestr_w_pamieci.h"
 #include "ui/ikona_programu.h"
@@ -129,8 +130,8 @@ TEST_P(FrmAboutKeyTest, KeyClosesTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, FrmAboutKeyTest,
                          ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
-                         [](const auto& info) {
-                           return QKeySequence(info.param).toString().toStdString();
+                         [](const auto& wiersz) {
+                           return QKeySequence(wiersz.param).toString().toStdString();
                          });
 
 TEST_F(FrmAboutTest, OpensNonModalWhileATimerKeepsFiring) {
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 260, 800, 340}, {320, 0, 480, 260}},
                    Gdzie::kNaPrawo,
                    false}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    testing::NazwaWiersza());
 
 // A fixed dialog whose controls all lie inside it, none over another, every text whole.
 TEST_F(FrmAboutTest, FixedDialogWhoseControlsFitWholeAndApart) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/nazwa_wiersza.h"
 #include "support/recording_sink.h"
 #include "ui/twipy.h"
 
@@ -173,7 +174,9 @@ TEST_F(FrmAnimacjaTest, EveryCommandIsInSightAtTheDefaultSize) {
       EXPECT_FALSE(miejsce.isEmpty()) << a->text().toStdString() << " / " << stan;
       EXPECT_TRUE(pasek->rect().contains(miejsce)) << a->text().toStdString() << " / " << stan;
     }
-    if (przepelnienie != nullptr) EXPECT_FALSE(przepelnienie->isVisible()) << stan;
+    if (przepelnienie != nullptr) {
+      EXPECT_FALSE(przepelnienie->isVisible()) << stan;
+    }
   });
 }
 
@@ -249,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Przejscie{"RestartWhileRunning", true, Zdarzenie::kRestart, true},
                       Przejscie{"ResizeWhileStopped", false, Zdarzenie::kZmianaRozmiaru, false},
                       Przejscie{"ResizeWhileRunning", true, Zdarzenie::kZmianaRozmiaru, true}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    testing::NazwaWiersza());
 
 TEST_F(FrmAnimacjaTest, StartThenStopLeavesParticlesAndPictureAsTheyWere) {
   SwiatNaPiksele();
@@ -430,7 +433,7 @@ TEST_F(FrmAnimacjaTest, BrownianMotionDrawsBlackPointsAndRedCircles) {
   SwiatNaPiksele();
   okno.Timer1_Timer();
 
-  const std::int32_t l = std::lround(sim.PolozenieTloka + sim.GruboscTloka);
+  const auto l = static_cast<float>(std::lround(sim.PolozenieTloka + sim.GruboscTloka));
   int czarne = 0;
   for (int i = sim.Gaz1.NumPocz(); i <= sim.Gaz1.NumKonc(); ++i) {
     if (sim.PolozenieY[i] > l) czarne += Piksel(sim.PolozenieX[i], sim.PolozenieY[i]) == kCzarny;
@@ -581,12 +584,29 @@ TEST_F(FrmAnimacjaTest, PresentationShowsAnOpenButHiddenStatisticsWindow) {
   EXPECT_EQ(statystyki.otwarcia, 1);
 }
 
+// A minimised window is still shown: the caption keeps offering to hide it, so that the
+// statistics command hides it rather than "showing" a window that is shown already.
 TEST_F(FrmAnimacjaTest, MinimisedStatisticsStopRefreshingWhenThePresentationRuns) {
   okno.mnuStat_Click();
   statystyki.normalny = false;
   okno.mnuPrezentacja_Click(4);
   EXPECT_FALSE(statystyki.timer2);
+  EXPECT_EQ(okno.mnuStat()->text(), Q("Ukryj S&tatystyki"));
+  okno.mnuStat_Click();
+  EXPECT_FALSE(statystyki.widoczne);
   EXPECT_EQ(okno.mnuStat()->text(), Q("Pokaż S&tatystyki"));
+}
+
+TEST_F(FrmAnimacjaTest, RestartResumesTheRefreshOfAShownStatisticsWindow) {
+  okno.mnuStat_Click();
+  statystyki.timer2 = false;  // a tick found the animation stopped
+  okno.mnuRestart_Click();
+  EXPECT_TRUE(statystyki.timer2);
+  statystyki.Ukryj();
+  statystyki.timer2 = false;
+  okno.mnuRestart_Click();
+  EXPECT_FALSE(statystyki.timer2);
+  EXPECT_FALSE(statystyki.widoczne);  // Restart opens nothing
 }
 
 TEST_F(FrmAnimacjaTest, ResizeWhileRunningReopensClosedStatistics) {

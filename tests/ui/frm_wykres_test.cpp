@@ -384,6 +384,22 @@ TEST_F(FrmWykresTest, AHiddenWindowIsNotRefreshedButFollowsTheRunState) {
   EXPECT_EQ(okno->Text1Tekst(), tekst);
 }
 
+TEST_F(FrmWykresTest, RestoredWhileTheAnimationRunsRefreshesAgain) {
+  Czastki({{.vx = 1}});
+  okno->Pokaz();
+  okno->showMinimized();
+  okno->UstawTimer2(false);  // what the main window does for a minimised window
+  okno->showNormal();
+  EXPECT_FALSE(okno->CzyTimer2Wlaczony());  // stopped: nothing to refresh
+
+  glowne.dziala = true;
+  okno->showMinimized();
+  okno->UstawTimer2(false);
+  okno->showNormal();
+  EXPECT_TRUE(okno->CzyStanNormalny());
+  EXPECT_TRUE(okno->CzyTimer2Wlaczony());
+}
+
 TEST_F(FrmWykresTest, TimerFollowsTheAnimationState) {
   for (const bool dziala : {true, false, true}) {
     glowne.dziala = dziala;

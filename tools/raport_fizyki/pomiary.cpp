@@ -190,7 +190,7 @@ double OdlegloscKSOdMaxwella(std::vector<double>& predkosci) {
   double d = 0;
   for (std::size_t i = 0; i < predkosci.size(); ++i) {
     const double f = F(predkosci[i]);
-    d = std::max({d, (i + 1) / n - f, f - i / n});
+    d = std::max({d, static_cast<double>(i + 1) / n - f, f - static_cast<double>(i) / n});
   }
   return d;
 }

@@ -102,7 +102,7 @@ QChart* WykresPredkosci(const Mieszanie& m, const DlugosciPrzebiegow& d) {
   auto* schodki = new QLineSeries;
   double najwyzej = 0;
   for (std::size_t k = 0; k < m.gestosc.size(); ++k) {
-    const double a = k * m.szerokoscPrzedzialu, b = a + m.szerokoscPrzedzialu;
+    const double a = static_cast<double>(k) * m.szerokoscPrzedzialu, b = a + m.szerokoscPrzedzialu;
     schodki->append(a, m.gestosc[k]);
     schodki->append(b, m.gestosc[k]);
     najwyzej = std::max(najwyzej, m.gestosc[k]);
@@ -116,7 +116,7 @@ QChart* WykresPredkosci(const Mieszanie& m, const DlugosciPrzebiegow& d) {
   auto* maxwell = new QLineSeries;
   maxwell->setName(
       QStringLiteral("2-D Maxwell: v/σ²·exp(−v²/2σ²), σ² = ⟨v²⟩/2 = %1").arg(m.sigma2, 0, 'f', 2));
-  const double koniec = m.gestosc.size() * m.szerokoscPrzedzialu;
+  const double koniec = static_cast<double>(m.gestosc.size()) * m.szerokoscPrzedzialu;
   for (int i = 0; i <= 400; ++i) {
     const double v = koniec * i / 400;
     maxwell->append(v, GestoscMaxwella2D(v, m.sigma2));
