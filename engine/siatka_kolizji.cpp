@@ -24,6 +24,10 @@ constexpr std::int64_t kParBezKomorek = 64 * 64;
 // Candidates examined together by the search.
 constexpr std::int32_t kBlok = 2;
 
+// Room for this many pairs per particle is made at once, so that the usual counts of later steps
+// fit without allocating.
+constexpr std::size_t kParNaCzastke = 16;
+
 // The cells along one axis for coordinates from od to do_, each at least bok long, at most
 // limit of them.
 std::int32_t LiczbaKomorek(double od, double do_, double bok, std::int32_t limit) {
@@ -146,6 +150,98 @@ std::span<const std::int32_t> SiatkaKolizji::BliskieWKomorkach(float xi, float y
   const auto wynik = std::span(bliskie_).first(n);
   if (!std::is_sorted(wynik.begin(), wynik.end())) std::sort(wynik.begin(), wynik.end());
   return wynik;
+}
+
+void SiatkaKolizji::ZbudujPary(const float* x, const float* y, std::int32_t pierwsza,
+                               std::int32_t ostatnia, float d, float d2) {
+  const std::int32_t zakres = std::max(ostatnia - pierwsza + 1, 0);
+  Zbuduj(x, y, pierwsza, ostatnia, zakres, d, d2);
+  if (pary_.size() < kParNaCzastke * static_cast<std::size_t>(zakres)) {
+    pary_.resize(kParNaCzastke * static_cast<std::size_t>(zakres));
+  }
+  if (wMiejscu_) {
+    ParyWMiejscu();
+  } else {
+    ParyWKomorkach();
+  }
+  UporzadkujPary(zakres);
+}
+
+void SiatkaKolizji::ParyWMiejscu() {
+  std::size_t n = 0;
+  for (std::int32_t i = pierwsza_; i < ostatnia_; ++i) {
+    for (const std::int32_t j : BliskieWMiejscu(x_[i], y_[i], i + 1)) {
+      if (n == pary_.size()) pary_.resize(2 * n + 1);
+      pary_[n++] = {i, j};
+    }
+  }
+  liczbaPar_ = n;
+}
+
+void SiatkaKolizji::ParyWKomorkach() {
+  const std::int32_t kolumn = osX_.komorek;
+  const std::int32_t wierszy = osY_.komorek;
+  std::size_t n = 0;
+  for (std::int32_t cy = 0; cy < wierszy; ++cy) {
+    for (std::int32_t cx = 0; cx < kolumn; ++cx) {
+      const std::int32_t c = cy * kolumn + cx;
+      // The rest of this cell and the next cell of the row lie next to each other in czastki_,
+      // and so do the three cells below (cut to the grid): the other four neighbours see this
+      // cell among the ones after them.
+      const std::int32_t koniecWiersza = poczatki_[c + (cx + 1 < kolumn ? 2 : 1)];
+      std::int32_t odNizej = 0, doNizej = 0;
+      if (cy + 1 < wierszy) {
+        odNizej = poczatki_[c + kolumn - (cx > 0 ? 1 : 0)];
+        doNizej = poczatki_[c + kolumn + (cx + 1 < kolumn ? 2 : 1)];
+      }
+      for (std::int32_t p = poczatki_[c]; p < poczatki_[c + 1]; ++p) {
+        n = DopiszPary(czastki_[p], p + 1, koniecWiersza, n);
+        n = DopiszPary(czastki_[p], odNizej, doNizej, n);
+      }
+    }
+  }
+  liczbaPar_ = n;
+}
+
+std::size_t SiatkaKolizji::DopiszPary(const Czastka& a, std::int32_t od, std::int32_t do_,
+                                      std::size_t n) {
+  if (do_ > od && n + static_cast<std::size_t>(do_ - od) > pary_.size()) {
+    pary_.resize(2 * (n + static_cast<std::size_t>(do_ - od)));
+  }
+  // Every candidate written, counted only when within reach: no mispredicted branch. The test
+  // is symmetric (a difference of floats in double rounds to the negation of the reverse one),
+  // so testing a against b gives the pair loop's answer for the lower number against the higher.
+  for (std::int32_t q = od; q < do_; ++q) {
+    const Czastka& b = czastki_[q];
+    pary_[n] = {std::min(a.numer, b.numer), std::max(a.numer, b.numer)};
+    n += CzyWZasieguBezSkokow(a.x, a.y, b.x, b.y, d_, d2_);
+  }
+  return n;
+}
+
+void SiatkaKolizji::UporzadkujPary(std::int32_t zakres) {
+  // A counting sort by i: the count of particle k at poczatkiPartnerow_[k + 2], running sums, and
+  // each pair placed through poczatkiPartnerow_[k + 1], which leaves it at k's end.
+  poczatkiPartnerow_.assign(static_cast<std::size_t>(zakres) + 2, 0);
+  for (std::size_t p = 0; p < liczbaPar_; ++p) ++poczatkiPartnerow_[pary_[p].i - pierwsza_ + 2];
+  for (std::size_t k = 2; k < poczatkiPartnerow_.size(); ++k) {
+    poczatkiPartnerow_[k] += poczatkiPartnerow_[k - 1];
+  }
+  if (partnerzy_.size() < pary_.size()) partnerzy_.resize(pary_.size());
+  for (std::size_t p = 0; p < liczbaPar_; ++p) {
+    partnerzy_[poczatkiPartnerow_[pary_[p].i - pierwsza_ + 1]++] = pary_[p].j;
+  }
+  // Each particle has a few partners: an insertion sort puts them in ascending order.
+  for (std::int32_t k = 0; k < zakres; ++k) {
+    std::int32_t* const od = partnerzy_.data() + poczatkiPartnerow_[k];
+    std::int32_t* const do_ = partnerzy_.data() + poczatkiPartnerow_[k + 1];
+    for (std::int32_t* p = od + 1; p < do_; ++p) {
+      const std::int32_t j = *p;
+      std::int32_t* q = p;
+      for (; q > od && q[-1] > j; --q) *q = q[-1];
+      *q = j;
+    }
+  }
 }
 
 }  // namespace kinemol

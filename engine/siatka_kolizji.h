@@ -51,6 +51,22 @@ class SiatkaKolizji {
     return wMiejscu_ ? BliskieWMiejscu(x_[i], y_[i], odJ) : BliskieWKomorkach(x_[i], y_[i], odJ);
   }
 
+  // Every pair i < j of the particles pierwsza..ostatnia of x and y within the contact distance
+  // d (d2 = d·d), found at once: cell by cell, each cell against itself and the four cells after
+  // it, so that each pair is tested once and the cells are read in memory order. The pairs are
+  // then ordered as the loop over every pair visits them. The arrays must stay in place and
+  // unchanged until the pairs are used.
+  void ZbudujPary(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia,
+                  float d, float d2);
+
+  // After ZbudujPary: the particles j > i within contact distance of particle i
+  // (pierwsza <= i <= ostatnia), in ascending order. Valid until the next build.
+  std::span<const std::int32_t> Partnerzy(std::int32_t i) const {
+    const auto k = static_cast<std::size_t>(i - pierwsza_);
+    const std::int32_t od = poczatkiPartnerow_[k];
+    return {partnerzy_.data() + od, static_cast<std::size_t>(poczatkiPartnerow_[k + 1] - od)};
+  }
+
  private:
   // Inline and with the cheapest test first, so that a search among a few particles costs what
   // a loop over them would: most fail at once.
@@ -85,6 +101,16 @@ class SiatkaKolizji {
     std::int32_t pierwsze[3];
   };
   Blok BlokWokol(float x, float y) const;
+
+  // A pair within reach, in the order it was found.
+  struct Para {
+    std::int32_t i;
+    std::int32_t j;
+  };
+  void ParyWMiejscu();
+  void ParyWKomorkach();
+  std::size_t DopiszPary(const Czastka& a, std::int32_t od, std::int32_t do_, std::size_t n);
+  void UporzadkujPary(std::int32_t zakres);
   void UstawOsie(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
   void Posortuj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
   std::int32_t Komorka(float x, float y) const {
@@ -104,6 +130,11 @@ class SiatkaKolizji {
   std::vector<std::int32_t> komorkaCzastki_;
   std::vector<Czastka> czastki_;
   std::vector<std::int32_t> bliskie_;
+  std::vector<Para> pary_;  // the first liczbaPar_ hold the pairs found
+  std::size_t liczbaPar_ = 0;
+  std::vector<std::int32_t> partnerzy_;  // the j of each pair, by i, then ascending
+  // Particle pierwsza_ + k has partnerzy_[poczatkiPartnerow_[k] .. poczatkiPartnerow_[k + 1]).
+  std::vector<std::int32_t> poczatkiPartnerow_;
 };
 
 }  // namespace kinemol

@@ -52,23 +52,31 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
 
   const float* x = PolozenieX.data();
   const float* y = PolozenieY.data();
-  // The grid visits the pairs within the contact distance in the order of a loop over every
-  // pair (i ascending, then j ascending), so each sees the velocities earlier pairs left.
-  siatka_.Zbuduj(x, y, jedenGaz ? pierwszaA : pierwszaB, jedenGaz ? ostatniaA : ostatniaB,
-                 ostatniaA - pierwszaA + 1, d, d2);
+  // The pairs within the contact distance are visited in the order of a loop over every pair
+  // (i ascending, then j ascending), so each sees the velocities earlier pairs left.
   Kierunek n;
-  for (std::int32_t i = pierwszaA; i <= (jedenGaz ? ostatniaA - 1 : ostatniaA); ++i) {
-    for (const std::int32_t j : siatka_.Bliskie(i, jedenGaz ? i + 1 : pierwszaB)) {
-      const auto ii = static_cast<std::int16_t>(i);
-      const auto jj = static_cast<std::int16_t>(j);
-      if (!CzySieZblizaja(ii, jj)) continue;
-      n.z2Punktow(x[i], y[i], x[j], y[j]);
-      if (n.CzyZero()) continue;  // coincident centres: no line of centres
-      if (jedenGaz) {
-        ZderzenieJednegoGazu(ii, jj, n);
-      } else {
-        ZderzenieRoznychGazow(ii, jj, n);
-      }
+  const auto zderz = [&](std::int32_t i, std::int32_t j) {
+    const auto ii = static_cast<std::int16_t>(i);
+    const auto jj = static_cast<std::int16_t>(j);
+    if (!CzySieZblizaja(ii, jj)) return;
+    n.z2Punktow(x[i], y[i], x[j], y[j]);
+    if (n.CzyZero()) return;  // coincident centres: no line of centres
+    if (jedenGaz) {
+      ZderzenieJednegoGazu(ii, jj, n);
+    } else {
+      ZderzenieRoznychGazow(ii, jj, n);
+    }
+  };
+  if (jedenGaz) {
+    // Within one gas every pair is found at once, in the grid's memory order.
+    siatka_.ZbudujPary(x, y, pierwszaA, ostatniaA, d, d2);
+    for (std::int32_t i = pierwszaA; i < ostatniaA; ++i) {
+      for (const std::int32_t j : siatka_.Partnerzy(i)) zderz(i, j);
+    }
+  } else {
+    siatka_.Zbuduj(x, y, pierwszaB, ostatniaB, ostatniaA - pierwszaA + 1, d, d2);
+    for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
+      for (const std::int32_t j : siatka_.Bliskie(i, pierwszaB)) zderz(i, j);
     }
   }
 
