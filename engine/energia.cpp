@@ -1,10 +1,8 @@
 #include "engine/energia.h"
 
-namespace kinemol {
+#include "engine/pudlo.h"
 
-namespace {
-constexpr double kDno = 1000;  // the floor, from which the piston's height is measured
-}  // namespace
+namespace kinemol {
 
 double EnergiaKinetycznaJednegoGazu(const Symulacja& s, const Gaz& gaz) {
   const auto [pierwsza, ostatnia] = s.ZakresCzastek(gaz);
@@ -28,7 +26,7 @@ double EnergiaCalkowita(const Symulacja& s) {
   if (s.TlokRuchomy != 0) {
     const double m = s.MasaTloka;
     const double v = s.PredkoscTloka;
-    e += 0.5 * m * v * v + m * s.PrzyspieszenieTloka() * (kDno - s.PolozenieTloka);
+    e += 0.5 * m * v * v + m * s.PrzyspieszenieTloka() * (kBokPudla - s.PolozenieTloka);
   }
   return e;
 }

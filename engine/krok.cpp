@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "common/rounding.h"
+#include "engine/pudlo.h"
 #include "engine/symulacja.h"
 
 namespace kinemol {
-
-namespace {
-constexpr float kBok = 1000;  // the walls stand at X = 0, X = 1000 and Y = 1000
-}  // namespace
 
 void Symulacja::KrokSymulacji() {
   WspZderzeniaTloka = WspolczynnikZderzenia(MasaTloka, Gaz1.Masa());
@@ -43,7 +40,7 @@ void Symulacja::RuchCzastek(const Gaz& gaz) {
   // A radius enters the piston's limit by its size, as it does the contact distance.
   const float granicaTloka = toSingle(rr + static_cast<double>(PolozenieTloka) +
                                       SredniaPredkosc * std::sqrt(std::abs(rr)) + MarginesKroku);
-  const float granicaMax = toSingle(static_cast<double>(kBok) - MarginesKroku - rr);
+  const float granicaMax = toSingle(static_cast<double>(kBokPudla) - MarginesKroku - rr);
   const float granicaMin = toSingle(static_cast<double>(rr) + MarginesKroku);
 
   const auto [pierwsza, ostatnia] = ZakresCzastek(gaz);

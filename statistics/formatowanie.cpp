@@ -52,7 +52,7 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   const double m = std::nearbyint(q);
   if (m > q && m - q <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(q)) {
     const int t = static_cast<int>(std::floor(lg)) - n + 1;
-    const double r = t < 0 ? m / std::pow(10.0, -t) : m * p;
+    const double r = t < 0 ? m / PotegaDziesieci(-t) : m * p;
     if (r <= x) return r;
   }
   const double r = p * std::floor(q);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pudlo.h"
+
 namespace kinemol {
 namespace {
 
-constexpr double kRozmiarPudla = 1000;
+constexpr double kRozmiarPudla = kBokPudla;
 
 // Every value exactly 0: what a distribution of no spread becomes.
 double WszystkoWZerze(double x) { return x > 0 ? 1 : 0; }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/rounding.h"
+#include "engine/pudlo.h"
 
 namespace kinemol {
 namespace {
@@ -24,7 +25,7 @@ Wielkosc Rozpoznaj(const std::string& symbol) {
 
 constexpr std::int16_t kPrzedzialowPredkosci = 30;
 constexpr std::int16_t kPrzedzialowPolozenia = 20;
-constexpr double kRozmiarPudla = 1000;
+constexpr double kRozmiarPudla = kBokPudla;
 
 // Throws unless particles first to first + count - 1 all lie inside the array.
 void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64_t count,

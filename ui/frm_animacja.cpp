@@ -359,11 +359,11 @@ void frmAnimacja::WyswietlTlok() {
   const std::int16_t p = roundToInt16(sim_.PolozenieTloka);
   if (p != rysowanie_.NarysowanePolozenieTloka) {
     const double n = rysowanie_.NarysowanePolozenieTloka;
-    powierzchnia_.Prostokat(0, n - sim_.GruboscTloka - sim_.MarginesKroku, 1000, n,
+    powierzchnia_.Prostokat(0, n - sim_.GruboscTloka - sim_.MarginesKroku, kBokPudla, n,
                             powierzchnia_.KolorTla());
     rysowanie_.NarysowanePolozenieTloka = p;
   }
-  powierzchnia_.Prostokat(0, p, 1000, static_cast<double>(p) - sim_.GruboscTloka, kKolorTloka);
+  powierzchnia_.Prostokat(0, p, kBokPudla, static_cast<double>(p) - sim_.GruboscTloka, kKolorTloka);
 }
 
 void frmAnimacja::resizeEvent(QResizeEvent* e) {

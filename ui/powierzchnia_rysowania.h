@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/pudlo.h"
+
 class QPainter;
 
 namespace kinemol::ui {
@@ -18,7 +20,7 @@ namespace kinemol::ui {
 // 2-pixel line stays 2 logical pixels wide and sharp on a high-density screen.
 class PowierzchniaRysowania {
  public:
-  static constexpr double kBokSwiata = 1000;
+  static constexpr double kBokSwiata = kBokPudla;
   static constexpr int kGruboscLinii = 2;
 
   PowierzchniaRysowania();

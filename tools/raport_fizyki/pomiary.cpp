@@ -8,6 +8,7 @@
 
 #include "common/rounding.h"
 #include "engine/energia.h"
+#include "engine/pudlo.h"
 #include "engine/symulacja.h"
 #include "statistics/rozklad_teoretyczny.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 // The acceleration the main window gives the piston when it is created.
 constexpr float kPrzyspieszenieTloka = 0.2f;
-constexpr double kDno = 1000;
 constexpr int kPrezentacji = 6;
 constexpr int kTlokRuchomy = 5;
 
@@ -145,7 +145,7 @@ Tlok ZmierzTlok(const DlugosciPrzebiegow& d) {
     const double n = std::max<double>(sim.Gaz1.Ilosc(), 1);
     const double kT = EnergiaKinetycznaGazu(sim) / n;  // two degrees of freedom: ½kT each
     const double ciezar = double(sim.MasaTloka) * sim.PrzyspieszenieTloka();
-    const double wysokosc = kDno - sim.PolozenieTloka;
+    const double wysokosc = kBokPudla - sim.PolozenieTloka;
     const double margines = MarginesKolumny(sim);
     if (krok >= d.tlokPoczatek) {
       sumaWysokosci += wysokosc;
