@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/pudlo.h"
+
 namespace kinemol {
 
 namespace {
-
-constexpr double kBok = 1000;  // the walls stand at X = 0, X = 1000 and Y = 1000
 
 // Cells a little wider than the contact distance, so that rounding in the cell index can never
 // put two particles closer than d two cells apart.
@@ -75,8 +75,8 @@ void SiatkaKolizji::UstawOsie(const float* x, const float* y, std::int32_t pierw
     maxY = std::max(maxY, y[i]);
   }
   // Cut to the walls, so that one particle far outside cannot stretch every cell.
-  const double odX = std::max<double>(minX, 0), doX = std::min<double>(maxX, kBok);
-  const double odY = std::max<double>(minY, 0), doY = std::min<double>(maxY, kBok);
+  const double odX = std::max<double>(minX, 0), doX = std::min<double>(maxX, kBokPudla);
+  const double odY = std::max<double>(minY, 0), doY = std::min<double>(maxY, kBokPudla);
   const double szerokosc = doX > odX ? doX - odX : 0;
   const double wysokosc = doY > odY ? doY - odY : 0;
 

@@ -14,24 +14,6 @@
 
 namespace kinemol {
 
-void Kierunek::zSkladowych(double dx, double dy) {
-  const double d = std::sqrt(dx * dx + dy * dy);
-  if (d > 0) {
-    const float x = toSingle(dx / d);
-    mY_ = toSingle(dy / d);
-    mX_ = x;
-  } else if (d == 0) {
-    mX_ = 0;
-    mY_ = 0;
-  } else {
-    toSingle(d);  // not a number: fails without touching the direction
-  }
-}
-
-void Kierunek::z2Punktow(float X1, float Y1, float X2, float Y2) {
-  zSkladowych(toSingle(static_cast<double>(X2) - X1), toSingle(static_cast<double>(Y2) - Y1));
-}
-
 void Kierunek::zWektora(const Wektor& vWektor) { zSkladowych(vWektor.X(), vWektor.Y()); }
 
 void Kierunek::zPunktu(const Punkt& Pkt, MessageSink& komunikaty) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "common/messages.h"
+#include "common/rounding.h"
 
 namespace kinemol {
 
@@ -79,5 +81,25 @@ class Kierunek {
   float mX_ = 0;
   float mY_ = 0;
 };
+
+// Inline: the collision search forms a direction for every colliding pair.
+
+inline void Kierunek::zSkladowych(double dx, double dy) {
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (d > 0) {
+    const float x = toSingle(dx / d);
+    mY_ = toSingle(dy / d);
+    mX_ = x;
+  } else if (d == 0) {
+    mX_ = 0;
+    mY_ = 0;
+  } else {
+    toSingle(d);  // not a number: fails without touching the direction
+  }
+}
+
+inline void Kierunek::z2Punktow(float X1, float Y1, float X2, float Y2) {
+  zSkladowych(toSingle(static_cast<double>(X2) - X1), toSingle(static_cast<double>(Y2) - Y1));
+}
 
 }  // namespace kinemol

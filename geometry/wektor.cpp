@@ -11,18 +11,6 @@
 
 namespace kinemol {
 
-namespace {
-Wektor zeSkladowych(double x, double y) {
-  Wektor w;
-  w.UstawMe(toSingle(x), toSingle(y));
-  return w;
-}
-}  // namespace
-
-Wektor Wektor::Plus(const Wektor& vWektor) const {
-  return zeSkladowych(static_cast<double>(x_) + vWektor.x_, static_cast<double>(y_) + vWektor.y_);
-}
-
 void Wektor::zSumyMe(const Wektor& vWektor, const Wektor& vWekt2) { *this = vWekt2.Plus(vWektor); }
 
 Wektor Wektor::Razya(float Liczba) const {
@@ -37,28 +25,6 @@ float Wektor::Modul() const {
   const double x = x_;
   const double y = y_;
   return toSingle(std::sqrt(x * x + y * y));
-}
-
-float Wektor::WspolrzednaRzutu(const Kierunek& vKierunek) const {
-  return toSingle(static_cast<double>(y_) * vKierunek.Y() +
-                  static_cast<double>(x_) * vKierunek.X());
-}
-
-void Wektor::zRzutuMe(const Wektor& vWektor, const Kierunek& vKierunek) {
-  if (vWektor.x_ == 0 && vWektor.y_ == 0) {
-    UstawMe(0, 0);
-    return;
-  }
-  const double kx = vKierunek.X();
-  const double ky = vKierunek.Y();
-  const double s = kx * vWektor.x_ + ky * vWektor.y_;
-  *this = zeSkladowych(kx * s, s * ky);
-}
-
-void Wektor::zKierunkuiWspolrzednej(const Kierunek& vKierunek, float vWspolrzedna) {
-  if (vWspolrzedna == 0 || vKierunek.CzyZero()) return;
-  *this = zeSkladowych(static_cast<double>(vWspolrzedna) * vKierunek.X(),
-                       static_cast<double>(vWspolrzedna) * vKierunek.Y());
 }
 
 void Wektor::RzutujMe(const Kierunek& vKierunek) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <span>
 
+#include "common/rounding.h"
+#include "geometry/kierunek.h"
+
 namespace kinemol {
 
-class Kierunek;
 class Macierz;
 
 // A free vector of the plane in world units (Y grows downwards). Components are stored in
@@ -73,8 +75,45 @@ class Wektor {
   void printuj() const;
 
  private:
+  // The vector (x, y) stored through toSingle.
+  static Wektor zeSkladowych(double x, double y);
+
   float x_ = 0;
   float y_ = 0;
 };
+
+// The operations of the collision search, inline: it calls them for every colliding pair.
+
+inline Wektor Wektor::zeSkladowych(double x, double y) {
+  Wektor w;
+  w.UstawMe(toSingle(x), toSingle(y));
+  return w;
+}
+
+inline Wektor Wektor::Plus(const Wektor& vWektor) const {
+  return zeSkladowych(static_cast<double>(x_) + vWektor.x_, static_cast<double>(y_) + vWektor.y_);
+}
+
+inline float Wektor::WspolrzednaRzutu(const Kierunek& vKierunek) const {
+  return toSingle(static_cast<double>(y_) * vKierunek.Y() +
+                  static_cast<double>(x_) * vKierunek.X());
+}
+
+inline void Wektor::zRzutuMe(const Wektor& vWektor, const Kierunek& vKierunek) {
+  if (vWektor.x_ == 0 && vWektor.y_ == 0) {
+    UstawMe(0, 0);
+    return;
+  }
+  const double kx = vKierunek.X();
+  const double ky = vKierunek.Y();
+  const double s = kx * vWektor.x_ + ky * vWektor.y_;
+  *this = zeSkladowych(kx * s, s * ky);
+}
+
+inline void Wektor::zKierunkuiWspolrzednej(const Kierunek& vKierunek, float vWspolrzedna) {
+  if (vWspolrzedna == 0 || vKierunek.CzyZero()) return;
+  *this = zeSkladowych(static_cast<double>(vWspolrzedna) * vKierunek.X(),
+                       static_cast<double>(vWspolrzedna) * vKierunek.Y());
+}
 
 }  // namespace kinemol
