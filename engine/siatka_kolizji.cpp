@@ -24,6 +24,11 @@ constexpr std::int64_t kParBezKomorek = 64 * 64;
 // Candidates examined together by the search.
 constexpr std::int32_t kBlok = 2;
 
+// From this many particles on, the pairs within one gas are found at once in cell order: their
+// arrays no longer fit the fastest caches, and reading them in particle order would wait on
+// memory. Below it the cheaper search per particle wins.
+constexpr std::int32_t kCzastekNaParyZgory = 2048;
+
 // Room for this many pairs per particle is made at once, so that the usual counts of later steps
 // fit without allocating.
 constexpr std::size_t kParNaCzastke = 16;
@@ -156,26 +161,14 @@ void SiatkaKolizji::ZbudujPary(const float* x, const float* y, std::int32_t pier
                                std::int32_t ostatnia, float d, float d2) {
   const std::int32_t zakres = std::max(ostatnia - pierwsza + 1, 0);
   Zbuduj(x, y, pierwsza, ostatnia, zakres, d, d2);
+  // A contact distance that is not positive leaves no particle in the grid, to be read in place.
+  paryZgory_ = zakres >= kCzastekNaParyZgory && !wMiejscu_;
+  if (!paryZgory_) return;
   if (pary_.size() < kParNaCzastke * static_cast<std::size_t>(zakres)) {
     pary_.resize(kParNaCzastke * static_cast<std::size_t>(zakres));
   }
-  if (wMiejscu_) {
-    ParyWMiejscu();
-  } else {
-    ParyWKomorkach();
-  }
+  ParyWKomorkach();
   UporzadkujPary(zakres);
-}
-
-void SiatkaKolizji::ParyWMiejscu() {
-  std::size_t n = 0;
-  for (std::int32_t i = pierwsza_; i < ostatnia_; ++i) {
-    for (const std::int32_t j : BliskieWMiejscu(x_[i], y_[i], i + 1)) {
-      if (n == pary_.size()) pary_.resize(2 * n + 1);
-      pary_[n++] = {i, j};
-    }
-  }
-  liczbaPar_ = n;
 }
 
 void SiatkaKolizji::ParyWKomorkach() {

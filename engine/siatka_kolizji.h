@@ -52,16 +52,19 @@ class SiatkaKolizji {
   }
 
   // Every pair i < j of the particles pierwsza..ostatnia of x and y within the contact distance
-  // d (d2 = d·d), found at once: cell by cell, each cell against itself and the four cells after
-  // it, so that each pair is tested once and the cells are read in memory order. The pairs are
-  // then ordered as the loop over every pair visits them. The arrays must stay in place and
-  // unchanged until the pairs are used.
+  // d (d2 = d·d), for Partnerzy. Among many particles they are found at once: cell by cell,
+  // each cell against itself and the four cells after it, so that each pair is tested once and
+  // the cells are read in memory order, then ordered as the loop over every pair visits them.
+  // Among fewer, whose arrays the cache holds anyway, each particle's are searched when asked
+  // for, which saves ordering them. The arrays must stay in place and unchanged until the pairs
+  // are used.
   void ZbudujPary(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia,
                   float d, float d2);
 
   // After ZbudujPary: the particles j > i within contact distance of particle i
-  // (pierwsza <= i <= ostatnia), in ascending order. Valid until the next build.
-  std::span<const std::int32_t> Partnerzy(std::int32_t i) const {
+  // (pierwsza <= i <= ostatnia), in ascending order. Valid until the next call.
+  std::span<const std::int32_t> Partnerzy(std::int32_t i) {
+    if (!paryZgory_) return Bliskie(i, i + 1);
     const auto k = static_cast<std::size_t>(i - pierwsza_);
     const std::int32_t od = poczatkiPartnerow_[k];
     return {partnerzy_.data() + od, static_cast<std::size_t>(poczatkiPartnerow_[k + 1] - od)};
@@ -107,7 +110,6 @@ class SiatkaKolizji {
     std::int32_t i;
     std::int32_t j;
   };
-  void ParyWMiejscu();
   void ParyWKomorkach();
   std::size_t DopiszPary(const Czastka& a, std::int32_t od, std::int32_t do_, std::size_t n);
   void UporzadkujPary(std::int32_t zakres);
@@ -130,6 +132,7 @@ class SiatkaKolizji {
   std::vector<std::int32_t> komorkaCzastki_;
   std::vector<Czastka> czastki_;
   std::vector<std::int32_t> bliskie_;
+  bool paryZgory_ = false;  // whether ZbudujPary found every pair at once
   std::vector<Para> pary_;  // the first liczbaPar_ hold the pairs found
   std::size_t liczbaPar_ = 0;
   std::vector<std::int32_t> partnerzy_;  // the j of each pair, by i, then ascending
