@@ -80,9 +80,9 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   // placeholder 0..0 (particle 0 does not exist), holds none. A range reaching past the arrays
   // is still an error below.
   const ZakresGazu zakres = czastki.Zakres(vGaz);
-  const bool pusty = zakres.pierwsza > zakres.ostatnia;
-  const std::int64_t ilosc = static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1;
-  s.liczbaCzastek_ = pusty || ilosc <= 0 ? 0 : toInt16(ilosc);
+  s.liczbaCzastek_ = zakres.pierwsza > zakres.ostatnia
+                         ? std::int16_t{0}
+                         : toInt16(static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1);
   const std::int16_t n = s.liczbaCzastek_;
   const std::int16_t p0 = s.iPocz_;
 
