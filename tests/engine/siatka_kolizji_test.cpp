@@ -15,6 +15,7 @@
 #include "common/rounding.h"
 #include "engine/symulacja.h"
 #include "stan_testowy.h"
+#include "support/nazwa_wiersza.h"
 #include "zderzenia_parami.h"
 
 namespace kinemol {
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(RandomStates, SiatkaKolizjiTest, ::testing::Values(
     Przypadek{"TwoGasesInfinitiesAndNaN",100, 5, 100, 20, Uklad::kRozrzucone,  400, 0.1f, 0.1f, true},
     Przypadek{"OneParticleEach",          1,  5,   1,  5, Uklad::kRozrzucone,   15, 0,    0,    false},
     Przypadek{"TinyGases",                3, 20,   2, 20, Uklad::kRozrzucone,   60, 0.1f, 0.2f, false}),
-    [](const ::testing::TestParamInfo<Przypadek>& wiersz) { return std::string(wiersz.param.nazwa); });
+    testing::NazwaWiersza());
 // clang-format on
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <span>
 #include <string>
 
 namespace kinemol::fuzz {
@@ -63,6 +66,18 @@ class DaneFuzz {
   const std::uint8_t* p_;
   std::size_t reszta_;
 };
+
+// The same bits, so that -0 and 0 differ and a NaN matches itself.
+inline bool TeSameBity(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+inline bool TeSameBity(std::span<const float> a, std::span<const float> b) {
+  return std::ranges::equal(a, b, [](float x, float y) { return TeSameBity(x, y); });
+}
+
+inline bool Skonczone(std::span<const float> t) {
+  return std::ranges::all_of(t, [](float f) { return std::isfinite(f); });
+}
 
 // A property that does not hold: the message goes to stderr and the program aborts, which the
 // fuzzer records as a crash together with the input.

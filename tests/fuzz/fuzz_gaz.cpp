@@ -6,7 +6,6 @@
 // accepted one follows its rule; R and Masa store the absolute value; Ustaw stores all six
 // fields unchanged or, for a number outside 16 bits, fails with OverflowError and keeps them
 // all; Ilosc is NumKonc - NumPocz + 1 or an OverflowError.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -28,10 +27,6 @@ struct Model {
   float r = 0;
   bool czyWyswietl = false;
 };
-
-bool TeSameBity(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
 
 void Porownaj(const Gaz& g, const Model& m, const char* po) {
   const std::string kontekst = std::string(" after ") + po;

@@ -10,7 +10,6 @@
 // other operation either fails with OverflowError or UndefinedResultError and leaves its object
 // as it was, or leaves it, and returns, finite numbers only.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,33 +39,10 @@ struct Obiekty {
   Prosta pr;
 };
 
-template <typename Tabela>
-bool TeSameBity(const Tabela& a, const Tabela& b) {
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-  }
-  return true;
-}
-
-template <typename Tabela>
-bool Skonczone(const Tabela& t) {
-  for (float f : t) {
-    if (!std::isfinite(f)) return false;
-  }
-  return true;
-}
-
-bool WszystkieSkonczone(std::span<const float> t) {
-  for (float f : t) {
-    if (!std::isfinite(f)) return false;
-  }
-  return true;
-}
-
 // Builds an object from a table: refused (object unchanged) for a short table or one that holds a
-// number that is not finite; read back unchanged otherwise.
+// number that is not finite among those read. True when the table was taken.
 template <typename T, typename Wczytaj>
-void ZTabeli(T& obiekt, const std::vector<float>& tabela, std::size_t potrzeba, Wczytaj wczytaj,
+bool ZTabeli(T& obiekt, const std::vector<float>& tabela, std::size_t potrzeba, Wczytaj wczytaj,
              const char* nazwa) {
   const auto przed = obiekt.doTabeli();
   const std::span<const float> widok(tabela);
@@ -83,18 +59,20 @@ void ZTabeli(T& obiekt, const std::vector<float>& tabela, std::size_t potrzeba, 
   if (krotka || nieskonczona) {
     KINEMOL_WYMAGAJ(TeSameBity(przed, obiekt.doTabeli()), kto + ": a refused table changed it");
   }
-  if (krotka) return;
+  if (krotka) return false;
   const std::size_t czytane = std::min(tabela.size(), przed.size());
-  KINEMOL_WYMAGAJ(nieskonczona == !WszystkieSkonczone(widok.first(czytane)),
+  KINEMOL_WYMAGAJ(nieskonczona == !Skonczone(widok.first(czytane)),
                   kto + ": a number that is not finite was not refused, or a finite one was");
+  return !nieskonczona;
 }
 
+// A table taken is read back unchanged, what it did not give being zero.
 template <typename T>
 void SprawdzOdczyt(const T& obiekt, const std::vector<float>& tabela, const char* nazwa) {
   const auto t = obiekt.doTabeli();
   for (std::size_t i = 0; i < t.size(); ++i) {
     const float oczekiwana = i < tabela.size() ? tabela[i] : 0.0f;
-    KINEMOL_WYMAGAJ(std::bit_cast<std::uint32_t>(t[i]) == std::bit_cast<std::uint32_t>(oczekiwana),
+    KINEMOL_WYMAGAJ(TeSameBity(t[i], oczekiwana),
                     std::string(nazwa) + ": doTabeli does not give the table back");
   }
 }
@@ -132,47 +110,40 @@ void Krok(DaneFuzz& d, Obiekty& o, MessageSink& komunikaty) {
   switch (d.Bajt() % 12) {
     case 0: {
       const auto t = Tabela(d);
-      ZTabeli(
-          o.w1, t, 2, [](Wektor& w, auto v) { w.zTabeliMe(v); }, "Wektor.zTabeliMe");
-      if (t.size() >= 2 && WszystkieSkonczone(std::span(t).first(2))) {
+      if (ZTabeli(
+              o.w1, t, 2, [](Wektor& w, auto v) { w.zTabeliMe(v); }, "Wektor.zTabeliMe")) {
         SprawdzOdczyt(o.w1, t, "Wektor");
       }
       break;
     }
     case 1: {
       const auto t = Tabela(d);
-      ZTabeli(
-          o.m, t, 4, [](Macierz& m, auto v) { m.zTabeliMe(v); }, "Macierz.zTabeliMe");
-      if (t.size() >= 4 && WszystkieSkonczone(std::span(t).first(4))) {
+      if (ZTabeli(
+              o.m, t, 4, [](Macierz& m, auto v) { m.zTabeliMe(v); }, "Macierz.zTabeliMe")) {
         SprawdzOdczyt(o.m, t, "Macierz");
       }
       break;
     }
     case 2: {
       const auto t = Tabela(d);
-      ZTabeli(
-          o.pt, t, 2, [](Punkt& p, auto v) { p.zTabeli(v); }, "Punkt.zTabeli");
-      if (t.size() >= 2 && WszystkieSkonczone(std::span(t).first(2))) {
+      if (ZTabeli(
+              o.pt, t, 2, [](Punkt& p, auto v) { p.zTabeli(v); }, "Punkt.zTabeli")) {
         SprawdzOdczyt(o.pt, t, "Punkt");
       }
       break;
     }
     case 3: {
-      auto t = Tabela(d);
-      ZTabeli(
-          o.pr, t, 2, [](Prosta& p, auto v) { p.zTabeli(v); }, "Prosta.zTabeli");
-      const std::size_t n = std::min<std::size_t>(t.size(), 3);
-      if (t.size() >= 2 && WszystkieSkonczone(std::span(t).first(n))) {
-        t.resize(n);
+      const auto t = Tabela(d);
+      if (ZTabeli(
+              o.pr, t, 2, [](Prosta& p, auto v) { p.zTabeli(v); }, "Prosta.zTabeli")) {
         SprawdzOdczyt(o.pr, t, "Prosta");
       }
       break;
     }
     case 4: {
       const auto t = Tabela(d);
-      ZTabeli(
-          o.k, t, 2, [](Kierunek& k, auto v) { k.zTabeliWekt(v); }, "Kierunek.zTabeliWekt");
-      if (t.size() >= 2 && WszystkieSkonczone(std::span(t).first(2))) {
+      if (ZTabeli(
+              o.k, t, 2, [](Kierunek& k, auto v) { k.zTabeliWekt(v); }, "Kierunek.zTabeliWekt")) {
         const double x = o.k.X(), y = o.k.Y();
         const double dlugosc = std::sqrt(x * x + y * y);
         if (t[0] == 0 && t[1] == 0) {

@@ -15,7 +15,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,13 +36,6 @@ constexpr double kBudzetPracy = 1e6;
 constexpr int kMaksKrokow = 1000;
 
 const std::array<std::string, 7> kWielkosci = {"V", "V2", "Vx", "Vy", "X", "Y", "v"};
-
-bool Skonczone(const TablicaCzastek& t) {
-  for (float f : t) {
-    if (!std::isfinite(f)) return false;
-  }
-  return true;
-}
 
 void SprawdzStanSkonczony(const Symulacja& s) {
   const auto rozmiar = static_cast<std::size_t>(s.IloscCzastek()) + 1;
@@ -72,10 +64,6 @@ std::vector<float> Figury(const Statystyka& st) {
           st.SzerPrzedzialu(),
           st.NajdalszyPrzedzialNaWykresie(),
           static_cast<float>(st.LiczbaPrzedzialow())};
-}
-
-bool TeSameBity(const std::vector<float>& a, const std::vector<float>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
 // The documented errors of Statystyka: particles outside the arrays, a figure beyond single
