@@ -225,13 +225,13 @@ frmAbout* PokazOProgramie(QWidget* obok, const QList<const QWidget*>& omijane) {
 
 frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi,
                           const QList<const QWidget*>& omijane) {
+  if (frmAbout* otwarte = OtwarteOknoOProgramie()) {
+    otwarte->raise();
+    otwarte->activateWindow();
+    return otwarte;
+  }
   QPointer<frmAbout>& okno = OtwarteOkno();
   // A window closed a moment ago may still wait for its deletion.
-  if (okno && okno->isVisible()) {
-    okno->raise();
-    okno->activateWindow();
-    return okno;
-  }
   if (okno) okno->deleteLater();
   // No owner: the About window is a window of its own and keeps the program running when the
   // main window closes first. It deletes itself when closed.
@@ -243,6 +243,11 @@ frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi,
   }
   okno->show();
   return okno;
+}
+
+frmAbout* OtwarteOknoOProgramie() {
+  const QPointer<frmAbout>& okno = OtwarteOkno();
+  return okno && okno->isVisible() ? okno.data() : nullptr;
 }
 
 void UsunOknoOProgramie() { delete OtwarteOkno().data(); }

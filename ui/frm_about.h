@@ -55,6 +55,8 @@ frmAbout* PokazOProgramie(QWidget* obok, const QList<const QWidget*>& omijane = 
 // The same with the given services in place of the system's own.
 frmAbout* PokazOProgramie(QWidget* obok, const UslugiSystemu& uslugi,
                           const QList<const QWidget*>& omijane = {});
+// The About window now open (shown), or null.
+frmAbout* OtwarteOknoOProgramie();
 // Deletes the About window that is open or waits for its deletion, if there is one: at the end
 // of the program that opened it.
 void UsunOknoOProgramie();

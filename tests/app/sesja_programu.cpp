@@ -15,13 +15,6 @@
 
 namespace {
 
-QWidget* OknoOProgramie() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<kinemol::ui::frmAbout*>(w) != nullptr && w->isVisible()) return w;
-  }
-  return nullptr;
-}
-
 // A step that did not do what the user would have seen fails the session.
 void Sprawdz(bool warunek, const char* co, bool& udane) {
   if (!warunek) {
@@ -55,7 +48,7 @@ int main(int argc, char* argv[]) {
       },
       [&] { okno.mnuOKinemol()->trigger(); },
       [&] {
-        Sprawdz(OknoOProgramie() != nullptr, "okno O Kinemol", udane);
+        Sprawdz(kinemol::ui::OtwarteOknoOProgramie() != nullptr, "okno O Kinemol", udane);
         okno.mnuPrezentacja(6)->trigger();
       },
       [&] { okno.mnuStartStop()->trigger(); },
@@ -65,7 +58,7 @@ int main(int argc, char* argv[]) {
       },
       [] {
         // The last window: its closing ends the program.
-        if (QWidget* o = OknoOProgramie()) o->close();
+        if (QWidget* o = kinemol::ui::OtwarteOknoOProgramie()) o->close();
       },
   };
   std::size_t nastepny = 0;

@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QPointer>
 
 #include "ui/frm_about.h"
 
 namespace kinemol::ui {
 namespace {
-
-frmAbout* OtwarteOknoOProgramie() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* about = qobject_cast<frmAbout*>(w); about != nullptr && about->isVisible()) {
-      return about;
-    }
-  }
-  return nullptr;
-}
 
 // The program as it starts: its About command opens the window where it covers neither the
 // main window nor the statistics window, both at their designed places.

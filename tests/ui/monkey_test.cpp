@@ -50,13 +50,6 @@ int LiczbaPolecen() {
   return kPolecen;
 }
 
-frmAbout* OtwarteOProgramie() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* o = qobject_cast<frmAbout*>(w); o != nullptr && o->isVisible()) return o;
-  }
-  return nullptr;
-}
-
 class MonkeyTest : public ::testing::Test {
  protected:
   MonkeyTest() : sim(komunikaty), okno(sim, &komunikaty), wykres(sim, okno) {
@@ -70,7 +63,7 @@ class MonkeyTest : public ::testing::Test {
   }
 
   ~MonkeyTest() override {
-    if (frmAbout* o = OtwarteOProgramie()) o->close();
+    if (frmAbout* o = OtwarteOknoOProgramie()) o->close();
     okno.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -131,7 +124,7 @@ class MonkeyTest : public ::testing::Test {
         QTest::mouseDClick(&wykres, Qt::LeftButton, {}, QPoint(1, 1));
         return "double-click on the statistics window";
       case 13: {
-        frmAbout* o = OtwarteOProgramie();
+        frmAbout* o = OtwarteOknoOProgramie();
         if (o == nullptr) return "About: none open";
         switch (Od(0, 3)) {
           case 0:
