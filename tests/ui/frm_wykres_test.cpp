@@ -550,7 +550,7 @@ TEST(PodzialkaLicznosci, RoundStepsFromZeroToAboveTheHighestCount) {
     const double kroki = p.gora / p.krok;
     EXPECT_GT(p.gora, n) << n;
     EXPECT_EQ(kroki, std::round(kroki)) << n;
-    EXPECT_LE(kroki, 6) << n;
+    EXPECT_LE(kroki, 5) << n;
     const double potega = std::pow(10, std::floor(std::log10(p.krok)));
     const double mnoznik = p.krok / potega;
     EXPECT_TRUE(mnoznik == 1 || mnoznik == 2 || mnoznik == 5) << n << ": " << p.krok;

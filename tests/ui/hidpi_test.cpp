@@ -17,7 +17,7 @@ namespace kinemol::ui {
 namespace {
 
 // Set before the test program's QApplication exists, which reads it once.
-const bool kSkala200 = [] { return setenv("QT_SCALE_FACTOR", "2", 1) == 0; }();
+const bool kSkala200 = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
 
 QImage Rgb32(const QImage& obraz) { return obraz.convertToFormat(QImage::Format_RGB32); }
 

@@ -151,12 +151,6 @@ TEST_F(PowierzchniaTest, FarOutsideTheBoxDrawsNothingAndStaysInRange) {
   EXPECT_EQ(p.KolorPiksela(50, 0), -1);
 }
 
-}  // namespace
-}  // namespace kinemol::ui
-
-namespace kinemol::ui {
-namespace {
-
 // The picture on a screen with two device pixels to a logical one: sizes stay in logical
 // pixels, the image has the device pixels, and nothing is blended or smeared.
 class PowierzchniaHiDpiTest : public PowierzchniaTest {
@@ -226,7 +220,7 @@ TEST_F(PowierzchniaHiDpiTest, ACircleStaysRoundAndSharp) {
   Urzadzenia(kCzerwony, &mieszane);
   EXPECT_FALSE(mieszane);
   const int cx = 200, cy = 100, r = 60;
-  // Along each axis and diagonal the outline crosses at the radius, as a band 3 to 5 device
+  // Along each axis and diagonal the outline crosses at the radius, as a band 3 to 6 device
   // pixels thick (4 across, less or more by the raster on a slant).
   const double kierunki[][2] = {{1, 0},
                                 {-1, 0},
