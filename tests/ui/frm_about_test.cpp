@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "ui/ikona_programu.h"
 #include "ui/qt_uruchamiacz.h"
 #include "ui/twipy.h"
+#include "ui/uklad_okna.h"
 
 namespace kinemol::ui {
 namespace {
@@ -249,30 +249,15 @@ TEST_F(FrmAboutTest, FixedDialogWhoseControlsFitWholeAndApart) {
   const QWidget* kontrolki[] = {
       okno->picIcon,  okno->lblTitle, okno->Label1,        okno->lblVersion, okno->lblDescription,
       okno->Line1[1], okno->Line1[0], okno->lblDisclaimer, okno->cmdOK,      okno->cmdSysInfo};
-  for (const QWidget* k : kontrolki) {
-    EXPECT_TRUE(okno->rect().contains(k->geometry())) << k->objectName().toStdString();
-  }
   // The two halves of the etched rule lie on each other by design; nothing else overlaps.
-  for (std::size_t i = 0; i < std::size(kontrolki); ++i) {
-    for (std::size_t j = i + 1; j < std::size(kontrolki); ++j) {
-      const QWidget* a = kontrolki[i];
-      const QWidget* b = kontrolki[j];
-      if (a == okno->Line1[1] && b == okno->Line1[0]) continue;
-      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-          << a->objectName().toStdString() << " / " << b->objectName().toStdString();
-    }
-  }
+  ExpectKontrolkiWOknieIOsobno(*okno, kontrolki, {okno->Line1[1], okno->Line1[0]});
   // The rule runs between the texts above it and those below it.
   EXPECT_GT(okno->Line1[1]->y(), okno->lblDescription->geometry().bottom());
   EXPECT_LT(okno->Line1[0]->geometry().bottom(), okno->lblDisclaimer->y());
 
   for (const QLabel* l : {okno->lblTitle, okno->Label1, okno->lblVersion, okno->lblDescription,
                           okno->lblDisclaimer}) {
-    const QRect miejsce = l->contentsRect();
-    const QRect tekst = l->fontMetrics().boundingRect(
-        miejsce, static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
-    EXPECT_LE(tekst.height(), miejsce.height()) << l->objectName().toStdString();
-    EXPECT_LE(tekst.width(), miejsce.width()) << l->objectName().toStdString();
+    ExpectCalyTekst(*l);
   }
   for (const QPushButton* b : {okno->cmdOK, okno->cmdSysInfo}) {
     const QString tekst = QString(b->text()).remove(QLatin1Char('&'));

@@ -25,6 +25,7 @@
 #include "support/gaz_testowy.h"
 #include "support/recording_sink.h"
 #include "ui/twipy.h"
+#include "ui/uklad_okna.h"
 #include "ui/wykres_slupkowy.h"
 
 namespace kinemol::ui {
@@ -122,24 +123,13 @@ TEST_F(FrmWykresTest, ControlsFitWholeAndApartWithTheScaleUnderTheBars) {
   okno->Pokaz();
   okno->Timer2_Timer();
 
-  std::vector<QWidget*> kontrolki{okno->MSChart1(), okno->Line1(), okno->List1(), okno->Text1()};
+  std::vector<const QWidget*> kontrolki{okno->MSChart1(), okno->Line1(), okno->List1(),
+                                        okno->Text1()};
   for (QLabel* l : okno->findChildren<QLabel*>()) kontrolki.push_back(l);
   ASSERT_EQ(kontrolki.size(), 4u + 10u + 1u);  // and the theory's row under them
-  for (std::size_t i = 0; i < kontrolki.size(); ++i) {
-    const QWidget* a = kontrolki[i];
-    EXPECT_TRUE(okno->rect().contains(a->geometry())) << a->objectName().toStdString();
-    for (std::size_t j = i + 1; j < kontrolki.size(); ++j) {
-      const QWidget* b = kontrolki[j];
-      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-          << a->objectName().toStdString() << " / " << b->objectName().toStdString();
-    }
-  }
+  ExpectKontrolkiWOknieIOsobno(*okno, kontrolki);
   for (const QLabel* l : okno->findChildren<QLabel*>()) {
-    const QRect miejsce = l->contentsRect();
-    const QRect tekst =
-        l->fontMetrics().boundingRect(miejsce, static_cast<int>(l->alignment()), l->text());
-    EXPECT_LE(tekst.width(), miejsce.width()) << l->text().toStdString();
-    EXPECT_LE(tekst.height(), miejsce.height()) << l->text().toStdString();
+    ExpectCalyTekst(*l);
   }
 
   const QRectF obszar = okno->MSChart1()->chart()->plotArea();
