@@ -148,7 +148,9 @@ std::span<const std::int32_t> SiatkaKolizji::BliskieWKomorkach(float xi, float y
       for (std::int32_t k = 0; k < kBlok; ++k) {
         const Czastka& c = czastki_[p + k];
         bliskie_[n] = c.numer;
-        n += (p + k < do_) & (c.numer >= odJ) & CzyWZasieguBezSkokow(xi, yi, c.x, c.y, d_, d2_);
+        n += static_cast<std::size_t>(
+            static_cast<int>(p + k < do_) & static_cast<int>(c.numer >= odJ) &
+            static_cast<int>(CzyWZasieguBezSkokow(xi, yi, c.x, c.y, d_, d2_)));
       }
     }
   }

@@ -24,7 +24,9 @@ inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d
 inline bool CzyWZasieguBezSkokow(float xi, float yi, float xj, float yj, float d, float d2) {
   const double dx = static_cast<double>(xi) - xj;
   const double dy = static_cast<double>(yi) - yj;
-  return (std::abs(dx) < d) & (std::abs(dy) < d) & (dx * dx + dy * dy < d2);
+  // Bitwise, not logical: all three comparisons are made, with no branch between them.
+  return (static_cast<int>(std::abs(dx) < d) & static_cast<int>(std::abs(dy) < d) &
+          static_cast<int>(dx * dx + dy * dy < d2)) != 0;
 }
 
 // A uniform grid (cell list) over the particles of one number range, rebuilt for each collision
