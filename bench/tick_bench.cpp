@@ -57,27 +57,21 @@ class OknoZDuzymGazem {
   kinemol::ui::frmAnimacja okno_;
 };
 
+void Liczebnosci(benchmark::internal::Benchmark* b) {
+  b->ArgName("n")->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+}
+
 void BM_Timer1_TimerDuzegoGazu(benchmark::State& state) {
   OknoZDuzymGazem o(static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) o.okno().Timer1_Timer();
 }
-BENCHMARK(BM_Timer1_TimerDuzegoGazu)
-    ->ArgName("n")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Timer1_TimerDuzegoGazu)->Apply(Liczebnosci);
 
 void BM_KrokDuzegoGazuWOknie(benchmark::State& state) {
   OknoZDuzymGazem o(static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) o.sim().KrokSymulacji();
 }
-BENCHMARK(BM_KrokDuzegoGazuWOknie)
-    ->ArgName("n")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KrokDuzegoGazuWOknie)->Apply(Liczebnosci);
 
 }  // namespace
 
