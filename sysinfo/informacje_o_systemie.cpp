@@ -47,9 +47,7 @@ bool UruchomNarzedzie(UslugiSystemu& uslugi) {
   }
   if (GetKeyValue(uslugi.rejestr, kHkeyLocalMachine, kKluczLokalizacji, "MSINFO", wartosc)) {
     const std::string program = wartosc + "\\MSINFO32.EXE";
-    if (CzyPoprawnaSciezka(program) && uslugi.pliki.CzyPlikIstnieje(program)) {
-      return Uruchom(uslugi, program);
-    }
+    if (uslugi.pliki.CzyPlikIstnieje(program)) return Uruchom(uslugi, program);
   }
   for (const std::string_view nazwa : uslugi.programyZastepcze) {
     const std::string program = uslugi.pliki.ZnajdzProgram(std::string(nazwa));
@@ -99,7 +97,7 @@ void StartSysInfo(UslugiSystemu& uslugi) {
   try {
     uruchomiono = UruchomNarzedzie(uslugi);
   } catch (const std::exception&) {
-    uruchomiono = false;
+    // A registry value without data ends the search: no tool, the message below.
   }
   if (!uruchomiono) uslugi.komunikaty.show(kKomunikatBrakInformacji);
 }

@@ -156,6 +156,14 @@ class StartSysInfoTest : public ::testing::Test {
     EXPECT_FALSE(CzytanoDrugi());
     EXPECT_TRUE(system.proby.empty());
   }
+  // No usable first value: the second names an existing tool, which starts without a message.
+  void OczekujNarzedziaZDrugiej() {
+    UstawFolder(Tekst(kFolder));
+    system.pliki = {kWFolderze};
+    Uruchom();
+    EXPECT_TRUE(komunikaty.texts.empty());
+    EXPECT_EQ(system.proby, std::vector<std::string>{kWFolderze});
+  }
 
   RejestrWPamieci rejestr;
   SystemTestowy system;
@@ -188,13 +196,7 @@ TEST_F(StartSysInfoTest, FirstValueNamingAMissingFile) {
   EXPECT_FALSE(CzytanoDrugi());
 }
 
-TEST_F(StartSysInfoTest, OnlySecondValueWithTheTool) {
-  UstawFolder(Tekst(kFolder));
-  system.pliki = {kWFolderze};
-  Uruchom();
-  EXPECT_TRUE(komunikaty.texts.empty());
-  EXPECT_EQ(system.proby, std::vector<std::string>{kWFolderze});
-}
+TEST_F(StartSysInfoTest, OnlySecondValueWithTheTool) { OczekujNarzedziaZDrugiej(); }
 
 TEST_F(StartSysInfoTest, OnlySecondValueWithoutTheTool) {
   UstawFolder(Tekst(kFolder));
@@ -214,11 +216,7 @@ TEST_F(StartSysInfoTest, FirstValueOfAnotherTypeEndsAtOnce) {
 
 TEST_F(StartSysInfoTest, FirstValueTooLongFallsBackToTheSecond) {
   UstawPath(Tekst(std::string(2000, 'C')));
-  UstawFolder(Tekst(kFolder));
-  system.pliki = {kWFolderze};
-  Uruchom();
-  EXPECT_TRUE(komunikaty.texts.empty());
-  EXPECT_EQ(system.proby, std::vector<std::string>{kWFolderze});
+  OczekujNarzedziaZDrugiej();
 }
 
 TEST_F(StartSysInfoTest, NumberValueIsStartedAsItsText) {
