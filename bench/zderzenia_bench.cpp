@@ -10,6 +10,7 @@
 #include "engine/symulacja.h"
 #include "engine/zderzenia_parami.h"  // tests/engine
 #include "silent_sink.h"
+#include "support/stan_zderzen.h"  // tests/
 
 namespace {
 
@@ -27,46 +28,24 @@ class GazPoRozbiegu {
                                                    static_cast<std::int32_t>(state.range(1))));
     for (int k = 0; k < kKrokiRozbiegu; ++k) {
       sim_.KrokSymulacji();
-      if (k >= kKrokiRozbiegu - kStanow) stany_.push_back(Zapisz());
+      if (k >= kKrokiRozbiegu - kStanow)
+        stany_.push_back(kinemol::testing::ZapiszStanZderzen(sim_));
     }
   }
 
   kinemol::Symulacja& sim() { return sim_; }
 
   void Przywroc() {
-    const Stan& s = stany_[nastepny_];
+    kinemol::testing::PrzywrocStanZderzen(sim_, stany_[nastepny_]);
     nastepny_ = (nastepny_ + 1) % stany_.size();
-    std::copy(s.x.begin(), s.x.end(), sim_.PolozenieX.begin());
-    std::copy(s.y.begin(), s.y.end(), sim_.PolozenieY.begin());
-    std::copy(s.vx.begin(), s.vx.end(), sim_.PredkoscX.begin());
-    std::copy(s.vy.begin(), s.vy.end(), sim_.PredkoscY.begin());
-    sim_.SredniaPredkosc = s.srednia;
-    sim_.LiczbaProbekPredkosci = s.probki;
-    sim_.MarginesKroku = s.margines;
   }
 
  private:
   static constexpr int kStanow = 8;
-  struct Stan {
-    std::vector<float> x, y, vx, vy;
-    float srednia;
-    std::int32_t probki;
-    float margines;
-  };
-  Stan Zapisz() const {
-    return {{sim_.PolozenieX.begin(), sim_.PolozenieX.end()},
-            {sim_.PolozenieY.begin(), sim_.PolozenieY.end()},
-            {sim_.PredkoscX.begin(), sim_.PredkoscX.end()},
-            {sim_.PredkoscY.begin(), sim_.PredkoscY.end()},
-            sim_.SredniaPredkosc,
-            sim_.LiczbaProbekPredkosci,
-            sim_.MarginesKroku};
-  }
-
   kinemol::bench::SilentSink messages_;
   kinemol::KolekcjaPrezentacji kolekcja_;
   kinemol::Symulacja sim_;
-  std::vector<Stan> stany_;
+  std::vector<kinemol::testing::StanZderzen> stany_;
   std::size_t nastepny_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/symulacja.h"
 #include "stan_testowy.h"
 #include "support/nazwa_wiersza.h"
+#include "support/stan_zderzen.h"
 #include "zderzenia_parami.h"
 
 namespace kinemol {
@@ -44,33 +45,7 @@ struct Przypadek {
 
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
-// The whole state a collision search reads and writes.
-struct Stan {
-  std::vector<float> x, y, vx, vy;
-  float sredniaPredkosc;
-  std::int32_t liczbaProbek;
-  float margines;
-};
-
-Stan StanSymulacji(const Symulacja& s) {
-  return {{s.PolozenieX.begin(), s.PolozenieX.end()},
-          {s.PolozenieY.begin(), s.PolozenieY.end()},
-          {s.PredkoscX.begin(), s.PredkoscX.end()},
-          {s.PredkoscY.begin(), s.PredkoscY.end()},
-          s.SredniaPredkosc,
-          s.LiczbaProbekPredkosci,
-          s.MarginesKroku};
-}
-
-void UstawStan(Symulacja& s, const Stan& stan) {
-  std::copy(stan.x.begin(), stan.x.end(), s.PolozenieX.begin());
-  std::copy(stan.y.begin(), stan.y.end(), s.PolozenieY.begin());
-  std::copy(stan.vx.begin(), stan.vx.end(), s.PredkoscX.begin());
-  std::copy(stan.vy.begin(), stan.vy.end(), s.PredkoscY.begin());
-  s.SredniaPredkosc = stan.sredniaPredkosc;
-  s.LiczbaProbekPredkosci = stan.liczbaProbek;
-  s.MarginesKroku = stan.margines;
-}
+using Stan = testing::StanZderzen;
 
 // Bit patterns, so that -0 and 0, or two NaNs, are told apart or matched exactly.
 std::vector<std::uint32_t> Bity(const std::vector<float>& v) {
@@ -96,7 +71,7 @@ class LosowyStan {
   LosowyStan(const Przypadek& p, std::uint32_t ziarno) : p_(p), los_(ziarno) {}
 
   Stan Losuj(const Symulacja& s) {
-    Stan stan = StanSymulacji(s);
+    Stan stan = testing::ZapiszStanZderzen(s);
     const float srednie[] = {0, 0.5f, 3, 8.6f, 40, 300};
     const std::int32_t probki[] = {0, 1, 5000, 199999, 200000};
     stan.sredniaPredkosc = srednie[Wybierz(std::size(srednie))];
@@ -192,15 +167,15 @@ TEST_P(SiatkaKolizjiTest, GivesTheSameStateAsTheLoopOverEveryPair) {
   for (int k = 0; k < kStanowNaPrzypadek; ++k) {
     SCOPED_TRACE("state " + std::to_string(k));
     const Stan poczatkowy = los.Losuj(siatka.sim);
-    UstawStan(siatka.sim, poczatkowy);
-    UstawStan(pary.sim, poczatkowy);
+    testing::PrzywrocStanZderzen(siatka.sim, poczatkowy);
+    testing::PrzywrocStanZderzen(pary.sim, poczatkowy);
     const auto gaz = [](Symulacja& s, int numer) -> const Gaz& {
       return numer == 1 ? s.Gaz1 : s.Gaz2;
     };
     const auto przeszukaj = [&](int a, int b) {
       siatka.sim.Zderzenia(gaz(siatka.sim, a), gaz(siatka.sim, b));
       testing::ZderzeniaParami(pary.sim, gaz(pary.sim, a), gaz(pary.sim, b));
-      ExpectIdentical(StanSymulacji(siatka.sim), StanSymulacji(pary.sim));
+      ExpectIdentical(testing::ZapiszStanZderzen(siatka.sim), testing::ZapiszStanZderzen(pary.sim));
     };
     przeszukaj(1, 1);
     if (p.n2 > 0) {
@@ -208,7 +183,7 @@ TEST_P(SiatkaKolizjiTest, GivesTheSameStateAsTheLoopOverEveryPair) {
       przeszukaj(1, 2);
     }
     if (::testing::Test::HasFailure()) return;
-    if (Bity(StanSymulacji(pary.sim).vx) != Bity(poczatkowy.vx)) ++zderzonych;
+    if (Bity(testing::ZapiszStanZderzen(pary.sim).vx) != Bity(poczatkowy.vx)) ++zderzonych;
   }
   // The comparison was made on states in which collisions happened.
   EXPECT_GT(zderzonych, kStanowNaPrzypadek / 3);
