@@ -1,7 +1,9 @@
 #include "engine/siatka_kolizji.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 #include "engine/pudlo.h"
 
@@ -13,21 +15,14 @@ namespace {
 // put two particles closer than d two cells apart.
 constexpr double kZapasBoku = 1 + 1e-6;
 
-// About this many cells per particle: small enough cells that a search reads few particles
-// beyond its reach, few enough that building the grid stays cheap.
-constexpr std::int32_t kKomorekNaCzastke = 8;
+// About this many cells per particle, where the contact distance allows cells that small: a
+// particle's neighbourhood then holds few particles beyond its reach, and there are few enough
+// cells that building the grid stays cheap.
+constexpr double kKomorekNaCzastke = 2;
 
-// Below this many candidate pairs (searches times particles) the particles are read in place:
-// sorting them into cells would cost more than it saves.
+// Up to this many candidate pairs the particles are tested in place, every one against every
+// other: sorting them into cells would cost more than it saves.
 constexpr std::int64_t kParBezKomorek = 64 * 64;
-
-// Candidates examined together by the search.
-constexpr std::int32_t kBlok = 2;
-
-// From this many particles on, the pairs within one gas are found at once in cell order: their
-// arrays no longer fit the fastest caches, and reading them in particle order would wait on
-// memory. Below it the cheaper search per particle wins.
-constexpr std::int32_t kCzastekNaParyZgory = 2048;
 
 // Room for this many pairs per particle is made at once, so that the usual counts of later steps
 // fit without allocating.
@@ -44,25 +39,63 @@ std::int32_t LiczbaKomorek(double od, double do_, double bok, std::int32_t limit
 }  // namespace
 
 std::int32_t SiatkaKolizji::Os::Indeks(float v) const {
-  const double t = (v - poczatek) * odwrotnoscBoku;
-  if (!(t >= 1)) return 0;  // below the grid, in its first cell, or not a number
-  if (!(t < komorek)) return komorek - 1;
+  double t = (v - poczatek) * odwrotnoscBoku;
+  t = t > 0 ? t : 0;  // below the grid, or not a number: the first cell
+  const double ostatnia = komorek - 1;
+  t = t < ostatnia ? t : ostatnia;
   return static_cast<std::int32_t>(t);
 }
 
-void SiatkaKolizji::Zbuduj(const float* x, const float* y, std::int32_t pierwsza,
-                           std::int32_t ostatnia, std::int32_t wyszukan, float d, float d2) {
-  x_ = x;
-  y_ = y;
+std::span<const ParaCzastek> SiatkaKolizji::ParyWGazie(const float* x, const float* y,
+                                                       std::int32_t pierwsza, std::int32_t ostatnia,
+                                                       float d, float d2) {
   d_ = d;
   d2_ = d2;
   // With a contact distance that is not positive (or not a number) no pair is within reach.
   const std::int32_t ilosc = d > 0 ? std::max(ostatnia - pierwsza + 1, 0) : 0;
-  pierwsza_ = pierwsza;
-  ostatnia_ = pierwsza + ilosc - 1;
-  bliskie_.resize(static_cast<std::size_t>(ilosc) + 1);  // room for BliskieWKomorkach's extra write
-  wMiejscu_ = static_cast<std::int64_t>(std::max(wyszukan, 0)) * ilosc <= kParBezKomorek;
-  if (wMiejscu_) return;
+  if (static_cast<std::int64_t>(ilosc) * ilosc <= kParBezKomorek) {
+    ParyWMiejscu(x, y, pierwsza, pierwsza + ilosc - 1, pierwsza, pierwsza + ilosc - 1, true);
+    return std::span(pary_).first(liczbaPar_);
+  }
+  Zbuduj(x, y, pierwsza, ilosc);
+  ParyWKomorkach();
+  return Uporzadkowane(pierwsza, pierwsza + ilosc - 1, pierwsza, pierwsza + ilosc - 1);
+}
+
+std::span<const ParaCzastek> SiatkaKolizji::ParyMiedzyGazami(
+    const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA,
+    std::int32_t pierwszaB, std::int32_t ostatniaB, float d, float d2) {
+  d_ = d;
+  d2_ = d2;
+  const std::int32_t iloscA = d > 0 ? std::max(ostatniaA - pierwszaA + 1, 0) : 0;
+  const std::int32_t iloscB = d > 0 ? std::max(ostatniaB - pierwszaB + 1, 0) : 0;
+  if (static_cast<std::int64_t>(iloscA) * iloscB <= kParBezKomorek) {
+    ParyWMiejscu(x, y, pierwszaA, pierwszaA + iloscA - 1, pierwszaB, pierwszaB + iloscB - 1, false);
+    return std::span(pary_).first(liczbaPar_);
+  }
+  Zbuduj(x, y, pierwszaB, iloscB);
+  ParyZBlokow(x, y, pierwszaA, pierwszaA + iloscA - 1);
+  return Uporzadkowane(pierwszaA, pierwszaA + iloscA - 1, pierwszaB, pierwszaB + iloscB - 1);
+}
+
+void SiatkaKolizji::ParyWMiejscu(const float* x, const float* y, std::int32_t pierwszaA,
+                                 std::int32_t ostatniaA, std::int32_t pierwszaB,
+                                 std::int32_t ostatniaB, bool jedenGaz) {
+  // i ascending, then j ascending: found in the order they are visited in.
+  std::size_t n = 0;
+  for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
+    const std::int32_t odJ = jedenGaz ? i + 1 : pierwszaB;
+    ZapewnijMiejsce(n, static_cast<std::size_t>(std::max(ostatniaB - odJ + 1, 0)));
+    for (std::int32_t j = odJ; j <= ostatniaB; ++j) {
+      pary_[n] = ParaCzastek(i, j);
+      n += CzyWZasiegu(x[i], y[i], x[j], y[j], d_, d2_);
+    }
+  }
+  liczbaPar_ = n;
+}
+
+void SiatkaKolizji::Zbuduj(const float* x, const float* y, std::int32_t pierwsza,
+                           std::int32_t ilosc) {
   UstawOsie(x, y, pierwsza, ilosc);
   Posortuj(x, y, pierwsza, ilosc);
 }
@@ -86,157 +119,128 @@ void SiatkaKolizji::UstawOsie(const float* x, const float* y, std::int32_t pierw
   const double wysokosc = doY > odY ? doY - odY : 0;
 
   // No cell narrower than the contact distance.
-  const double bok = std::max(
-      d_ * kZapasBoku, std::sqrt(szerokosc * wysokosc / (kKomorekNaCzastke * std::max(ilosc, 1))));
-  const std::int32_t limit = kKomorekNaCzastke * std::max(ilosc, 1);
+  const double bok =
+      std::max(d_ * kZapasBoku, std::sqrt(szerokosc * wysokosc / (kKomorekNaCzastke * ilosc)));
+  const auto limit = static_cast<std::int32_t>(kKomorekNaCzastke * ilosc);
   osX_.komorek = LiczbaKomorek(odX, odX + szerokosc, bok, limit);
   osY_.komorek = LiczbaKomorek(odY, odY + wysokosc, bok, limit / osX_.komorek);
   osX_.poczatek = odX;
   osY_.poczatek = odY;
   osX_.odwrotnoscBoku = osX_.komorek > 1 ? osX_.komorek / szerokosc : 0;
   osY_.odwrotnoscBoku = osY_.komorek > 1 ? osY_.komorek / wysokosc : 0;
+  // A frame of empty cells on every side: the neighbours of any cell exist.
+  szerokosc_ = osX_.komorek + 2;
 }
 
 void SiatkaKolizji::Posortuj(const float* x, const float* y, std::int32_t pierwsza,
                              std::int32_t ilosc) {
   // A counting sort: cell sizes, their running sums, then each particle into its place. Filled
   // from the last particle down, so each cell lists its particles in ascending order.
-  const auto komorek = static_cast<std::size_t>(osX_.komorek) * osY_.komorek;
+  const auto komorek = static_cast<std::size_t>(szerokosc_) * (osY_.komorek + 2);
+  const auto n = static_cast<std::size_t>(ilosc);
   // The most cells this many particles can have, so that a grid of other proportions in a later
   // step does not allocate again.
-  poczatki_.reserve(static_cast<std::size_t>(kKomorekNaCzastke) * std::max(ilosc, 1) + 1);
+  poczatki_.reserve(3 * static_cast<std::size_t>(kKomorekNaCzastke * ilosc) + 7);
   poczatki_.assign(komorek + 1, 0);
-  komorkaCzastki_.resize(static_cast<std::size_t>(ilosc));
-  for (std::int32_t k = 0; k < ilosc; ++k) {
+  komorkaWejscia_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
     const std::int32_t c = Komorka(x[pierwsza + k], y[pierwsza + k]);
-    komorkaCzastki_[k] = c;
+    komorkaWejscia_[k] = c;
     ++poczatki_[c];
   }
   for (std::size_t c = 1; c <= komorek; ++c) poczatki_[c] += poczatki_[c - 1];
-  czastki_.resize(static_cast<std::size_t>(ilosc) + kBlok - 1);  // a whole last block to read
-  for (std::int32_t k = ilosc - 1; k >= 0; --k) {
-    const std::int32_t i = pierwsza + k;
-    czastki_[--poczatki_[komorkaCzastki_[k]]] = {x[i], y[i], i};
+  // Whole last blocks to read past the end, with coordinates in no one's reach.
+  constexpr float kNieLiczba = std::numeric_limits<float>::quiet_NaN();
+  czastki_.resize(n + kNajdluzszyBlok);
+  std::fill(czastki_.begin() + ilosc, czastki_.end(), Czastka{kNieLiczba, kNieLiczba, 0, 0});
+  for (std::size_t k = n; k-- > 0;) {
+    const std::int32_t c = komorkaWejscia_[k];
+    czastki_[--poczatki_[c]] = {x[pierwsza + k], y[pierwsza + k],
+                                pierwsza + static_cast<std::int32_t>(k), c};
   }
-}
-
-SiatkaKolizji::Blok SiatkaKolizji::BlokWokol(float x, float y) const {
-  const std::int32_t cx = osX_.Indeks(x);
-  const std::int32_t cy = osY_.Indeks(y);
-  const std::int32_t odKolumny = std::max(cx - 1, 0);
-  const std::int32_t odWiersza = std::max(cy - 1, 0);
-  Blok b{};
-  b.wierszy = std::min(cy + 1, osY_.komorek - 1) - odWiersza + 1;
-  b.szerokosc = std::min(cx + 1, osX_.komorek - 1) - odKolumny + 1;
-  for (std::int32_t k = 0; k < b.wierszy; ++k) {
-    b.pierwsze[k] = (odWiersza + k) * osX_.komorek + odKolumny;
-  }
-  return b;
-}
-
-std::span<const std::int32_t> SiatkaKolizji::BliskieWKomorkach(float xi, float yi,
-                                                               std::int32_t odJ) {
-  const Blok b = BlokWokol(xi, yi);
-  std::size_t n = 0;
-  for (std::int32_t w = 0; w < b.wierszy; ++w) {
-    const std::int32_t od = poczatki_[b.pierwsze[w]];
-    const std::int32_t do_ = poczatki_[b.pierwsze[w] + b.szerokosc];
-    // In blocks of kBlok candidates, the block's end masked rather than branched on (the
-    // array is padded for the last block), and every candidate written but counted only when
-    // it passes: a row of a few particles then costs no mispredicted branch.
-    for (std::int32_t p = od; p < do_; p += kBlok) {
-      for (std::int32_t k = 0; k < kBlok; ++k) {
-        const Czastka& c = czastki_[p + k];
-        bliskie_[n] = c.numer;
-        n += static_cast<std::size_t>(
-            static_cast<int>(p + k < do_) & static_cast<int>(c.numer >= odJ) &
-            static_cast<int>(CzyWZasieguBezSkokow(xi, yi, c.x, c.y, d_, d2_)));
-      }
-    }
-  }
-  const auto wynik = std::span(bliskie_).first(n);
-  if (!std::is_sorted(wynik.begin(), wynik.end())) std::sort(wynik.begin(), wynik.end());
-  return wynik;
-}
-
-void SiatkaKolizji::ZbudujPary(const float* x, const float* y, std::int32_t pierwsza,
-                               std::int32_t ostatnia, float d, float d2) {
-  const std::int32_t zakres = std::max(ostatnia - pierwsza + 1, 0);
-  Zbuduj(x, y, pierwsza, ostatnia, zakres, d, d2);
-  // A contact distance that is not positive leaves no particle in the grid, to be read in place.
-  paryZgory_ = zakres >= kCzastekNaParyZgory && !wMiejscu_;
-  if (!paryZgory_) return;
-  if (pary_.size() < kParNaCzastke * static_cast<std::size_t>(zakres)) {
-    pary_.resize(kParNaCzastke * static_cast<std::size_t>(zakres));
-  }
-  ParyWKomorkach();
-  UporzadkujPary(zakres);
+  wSiatce_ = ilosc;
 }
 
 void SiatkaKolizji::ParyWKomorkach() {
-  const std::int32_t kolumn = osX_.komorek;
-  const std::int32_t wierszy = osY_.komorek;
+  // Each particle against the rest of its cell and the next cell of its row, which lie next to
+  // each other in the sorted arrays, and against the three cells below it, which do too: the
+  // other four neighbours see its cell among the ones after them. Each pair is tested once, and
+  // the cells are read in memory order.
   std::size_t n = 0;
-  for (std::int32_t cy = 0; cy < wierszy; ++cy) {
-    for (std::int32_t cx = 0; cx < kolumn; ++cx) {
-      const std::int32_t c = cy * kolumn + cx;
-      // The rest of this cell and the next cell of the row lie next to each other in czastki_,
-      // and so do the three cells below (cut to the grid): the other four neighbours see this
-      // cell among the ones after them.
-      const std::int32_t koniecWiersza = poczatki_[c + (cx + 1 < kolumn ? 2 : 1)];
-      std::int32_t odNizej = 0, doNizej = 0;
-      if (cy + 1 < wierszy) {
-        odNizej = poczatki_[c + kolumn - (cx > 0 ? 1 : 0)];
-        doNizej = poczatki_[c + kolumn + (cx + 1 < kolumn ? 2 : 1)];
-      }
-      for (std::int32_t p = poczatki_[c]; p < poczatki_[c + 1]; ++p) {
-        n = DopiszPary(czastki_[p], p + 1, koniecWiersza, n);
-        n = DopiszPary(czastki_[p], odNizej, doNizej, n);
-      }
+  for (std::int32_t p = 0; p < wSiatce_; ++p) {
+    const Czastka& a = czastki_[p];
+    const std::int32_t c = a.komorka;
+    const std::int32_t koniecWiersza = poczatki_[c + 2];
+    const std::int32_t odNizej = poczatki_[c + szerokosc_ - 1];
+    const std::int32_t doNizej = poczatki_[c + szerokosc_ + 2];
+    ZapewnijMiejsce(n, static_cast<std::size_t>(koniecWiersza - p + doNizej - odNizej));
+    n = DopiszZZakresu<kBlokWiersza>(a.x, a.y, a.numer, p + 1, koniecWiersza, true, n);
+    n = DopiszZZakresu<kBlokNizej>(a.x, a.y, a.numer, odNizej, doNizej, true, n);
+  }
+  liczbaPar_ = n;
+}
+
+void SiatkaKolizji::ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA,
+                                std::int32_t ostatniaA) {
+  // Each particle of the other gas against the three rows of three cells around its own.
+  std::size_t n = 0;
+  for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
+    const std::int32_t c = Komorka(x[i], y[i]);
+    for (const std::int32_t wiersz : {c - szerokosc_, c, c + szerokosc_}) {
+      const std::int32_t od = poczatki_[wiersz - 1];
+      const std::int32_t do_ = poczatki_[wiersz + 2];
+      ZapewnijMiejsce(n, static_cast<std::size_t>(do_ - od));
+      n = DopiszZZakresu<kBlokNizej>(x[i], y[i], i, od, do_, false, n);
     }
   }
   liczbaPar_ = n;
 }
 
-std::size_t SiatkaKolizji::DopiszPary(const Czastka& a, std::int32_t od, std::int32_t do_,
-                                      std::size_t n) {
-  if (do_ > od && n + static_cast<std::size_t>(do_ - od) > pary_.size()) {
-    pary_.resize(2 * (n + static_cast<std::size_t>(do_ - od)));
-  }
-  // Every candidate written, counted only when within reach: no mispredicted branch. The test
-  // is symmetric (a difference of floats in double rounds to the negation of the reverse one),
-  // so testing a against b gives the pair loop's answer for the lower number against the higher.
-  for (std::int32_t q = od; q < do_; ++q) {
-    const Czastka& b = czastki_[q];
-    pary_[n] = {std::min(a.numer, b.numer), std::max(a.numer, b.numer)};
-    n += CzyWZasieguBezSkokow(a.x, a.y, b.x, b.y, d_, d2_);
-  }
+template <std::int32_t kBlokZakresu>
+inline std::size_t SiatkaKolizji::DopiszZZakresu(float xi, float yi, std::int32_t numer,
+                                                 std::int32_t od, std::int32_t do_, bool jedenGaz,
+                                                 std::size_t n) {
+  // Every candidate written, counted only when within reach: no mispredicted branch. Within one
+  // gas the pair is numbered lower first, as the loop over every pair meets it. The first block
+  // is tested even when the range is empty, so that only a range longer than a block branches.
+  std::int32_t q = od;
+  do {
+    for (std::int32_t k = 0; k < kBlokZakresu; ++k) {
+      const Czastka& b = czastki_[q + k];
+      pary_[n] =
+          jedenGaz ? ParaCzastek::Nieuporzadkowana(numer, b.numer) : ParaCzastek(numer, b.numer);
+      n += static_cast<std::size_t>(static_cast<int>(q + k < do_) &
+                                    static_cast<int>(CzyWZasiegu(xi, yi, b.x, b.y, d_, d2_)));
+    }
+    q += kBlokZakresu;
+  } while (q < do_);
   return n;
 }
 
-void SiatkaKolizji::UporzadkujPary(std::int32_t zakres) {
-  // A counting sort by i: the count of particle k at poczatkiPartnerow_[k + 2], running sums, and
-  // each pair placed through poczatkiPartnerow_[k + 1], which leaves it at k's end.
-  poczatkiPartnerow_.assign(static_cast<std::size_t>(zakres) + 2, 0);
-  for (std::size_t p = 0; p < liczbaPar_; ++p) ++poczatkiPartnerow_[pary_[p].i - pierwsza_ + 2];
-  for (std::size_t k = 2; k < poczatkiPartnerow_.size(); ++k) {
-    poczatkiPartnerow_[k] += poczatkiPartnerow_[k - 1];
-  }
-  if (partnerzy_.size() < pary_.size()) partnerzy_.resize(pary_.size());
-  for (std::size_t p = 0; p < liczbaPar_; ++p) {
-    partnerzy_[poczatkiPartnerow_[pary_[p].i - pierwsza_ + 1]++] = pary_[p].j;
-  }
-  // Each particle has a few partners: an insertion sort puts them in ascending order.
-  for (std::int32_t k = 0; k < zakres; ++k) {
-    std::int32_t* const od = partnerzy_.data() + poczatkiPartnerow_[k];
-    std::int32_t* const do_ = partnerzy_.data() + poczatkiPartnerow_[k + 1];
-    for (std::int32_t* p = od + 1; p < do_; ++p) {
-      const std::int32_t j = *p;
-      std::int32_t* q = p;
-      for (; q > od && q[-1] > j; --q) *q = q[-1];
-      *q = j;
-    }
-  }
+void SiatkaKolizji::Powieksz(std::size_t potrzeba) {
+  pary_.resize(std::max(2 * potrzeba, kParNaCzastke * (static_cast<std::size_t>(wSiatce_) + 1)));
+}
+
+template <std::int32_t (ParaCzastek::*numer)() const>
+void SiatkaKolizji::PoliczOdkladajac(std::span<const ParaCzastek> z, std::span<ParaCzastek> do_,
+                                     std::int32_t od, std::int32_t doNumeru) {
+  // Where the pairs of each number begin: their counts shifted by one, then running sums.
+  licznik_.assign(static_cast<std::size_t>(doNumeru - od) + 2, 0);
+  for (const ParaCzastek p : z) ++licznik_[static_cast<std::size_t>((p.*numer)() - od + 1)];
+  for (std::size_t k = 1; k < licznik_.size(); ++k) licznik_[k] += licznik_[k - 1];
+  for (const ParaCzastek p : z) do_[static_cast<std::size_t>(licznik_[(p.*numer)() - od]++)] = p;
+}
+
+std::span<const ParaCzastek> SiatkaKolizji::Uporzadkowane(std::int32_t odI, std::int32_t doI,
+                                                          std::int32_t odJ, std::int32_t doJ) {
+  // By j, then stably by i: ordered by i, then j. Each a counting sort over the numbers the
+  // pairs can hold, so that its cost follows the gas, not the largest number.
+  if (paryPomocnicze_.size() < pary_.size()) paryPomocnicze_.resize(pary_.size());
+  const std::span<const ParaCzastek> pary(pary_.data(), liczbaPar_);
+  const std::span<ParaCzastek> pomocnicze(paryPomocnicze_.data(), liczbaPar_);
+  PoliczOdkladajac<&ParaCzastek::J>(pary, pomocnicze, odJ, doJ);
+  PoliczOdkladajac<&ParaCzastek::I>(pomocnicze, std::span(pary_.data(), liczbaPar_), odI, doI);
+  return pary;
 }
 
 }  // namespace kinemol

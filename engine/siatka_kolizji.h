@@ -8,20 +8,12 @@
 namespace kinemol {
 
 // The contact test of the collision search: whether particle j lies within the contact distance
-// d (d2 = d·d, both single precision) of particle i: |dx| < d, then |dy| < d, then
-// dx² + dy² < d2, in double precision. Pure, so any set of candidates filtered by it gives the
-// same pairs.
+// d (d2 = d·d, both single precision) of particle i: |dx| < d, |dy| < d and dx² + dy² < d2, in
+// double precision. All three comparisons are made, with no branch between them, for candidates
+// of which an unpredictable share passes; being pure, the comparisons give the answer of the
+// loop over every pair, which makes them one after another. The test is symmetric: a difference
+// of floats in double rounds to the negation of the reverse one.
 inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d2) {
-  const double dx = static_cast<double>(xi) - xj;
-  if (!(std::abs(dx) < d)) return false;
-  const double dy = static_cast<double>(yi) - yj;
-  if (!(std::abs(dy) < d)) return false;
-  return dx * dx + dy * dy < d2;
-}
-
-// The same test with all three comparisons made and no branch, for candidates of which an
-// unpredictable share passes; being pure, the comparisons give the same answer in any order.
-inline bool CzyWZasieguBezSkokow(float xi, float yi, float xj, float yj, float d, float d2) {
   const double dx = static_cast<double>(xi) - xj;
   const double dy = static_cast<double>(yi) - yj;
   // Bitwise, not logical: all three comparisons are made, with no branch between them.
@@ -29,10 +21,42 @@ inline bool CzyWZasieguBezSkokow(float xi, float yi, float xj, float yj, float d
           static_cast<int>(dx * dx + dy * dy < d2)) != 0;
 }
 
-// A uniform grid (cell list) over the particles of one number range, rebuilt for each collision
-// search. Cells are at least the contact distance wide, so every particle within reach of a
-// point lies in the point's cell or in one of the eight around it; the search then costs about
-// the number of particles times their neighbours instead of the number of pairs.
+// A pair of particle numbers i and j, packed so that ordering the packed values orders the
+// pairs as the loop over every pair visits them: by i, then by j. A particle number has 15 bits
+// (the particle count is a 16-bit whole number).
+class ParaCzastek {
+ public:
+  ParaCzastek() = default;
+  ParaCzastek(std::int32_t i, std::int32_t j)
+      : klucz_(static_cast<std::uint32_t>(i) << kBitowNumeru | static_cast<std::uint32_t>(j)) {}
+
+  // The pair of two numbers in either order, the lower first; computed without a branch, which
+  // would mispredict for every other pair.
+  static ParaCzastek Nieuporzadkowana(std::int32_t a, std::int32_t b) {
+    const std::int32_t roznica = a - b;
+    const std::int32_t nizszy =
+        b + (roznica & (roznica >> 31));  // a < b: the difference is negative
+    return ParaCzastek(nizszy, a + b - nizszy);
+  }
+
+  std::int32_t I() const { return static_cast<std::int32_t>(klucz_ >> kBitowNumeru); }
+  std::int32_t J() const { return static_cast<std::int32_t>(klucz_ & kMaskaNumeru); }
+  std::uint32_t Klucz() const { return klucz_; }
+
+  static constexpr int kBitowNumeru = 15;
+  static constexpr int kBitowKlucza = 2 * kBitowNumeru;
+
+ private:
+  static constexpr std::uint32_t kMaskaNumeru = (1u << kBitowNumeru) - 1;
+  std::uint32_t klucz_ = 0;
+};
+
+// The collision search's pairs: every pair of particles within the contact distance, found
+// through a uniform grid (cell list) and given in the order of the loop over every pair, so that
+// visiting them in turn is that loop without the pairs out of reach. Cells are at least the
+// contact distance wide, so every particle within reach of a point lies in the point's cell or
+// in one of the eight around it; the search then costs about the number of particles times
+// their neighbours instead of the number of pairs.
 //
 // The grid covers the particles' bounding box cut to the walls; a particle beyond it (one
 // step's overshoot, above the piston, or wherever a hand-made start put it) falls into the
@@ -41,49 +65,19 @@ inline bool CzyWZasieguBezSkokow(float xi, float yi, float xj, float yj, float d
 // next: once the sizes are known a search allocates nothing.
 class SiatkaKolizji {
  public:
-  // Sorts the particles pierwsza..ostatnia of x and y into cells for the contact distance d
-  // (d2 = d·d), for about `wyszukan` searches. The arrays must stay in place and unchanged until
-  // the searches are done.
-  void Zbuduj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia,
-              std::int32_t wyszukan, float d, float d2);
-
-  // The particles j >= odJ of the grid within contact distance of particle i (of the same
-  // arrays, in the grid or not), in ascending order. Valid until the next call.
-  std::span<const std::int32_t> Bliskie(std::int32_t i, std::int32_t odJ) {
-    return wMiejscu_ ? BliskieWMiejscu(x_[i], y_[i], odJ) : BliskieWKomorkach(x_[i], y_[i], odJ);
-  }
-
   // Every pair i < j of the particles pierwsza..ostatnia of x and y within the contact distance
-  // d (d2 = d·d), for Partnerzy. Among many particles they are found at once: cell by cell,
-  // each cell against itself and the four cells after it, so that each pair is tested once and
-  // the cells are read in memory order, then ordered as the loop over every pair visits them.
-  // Among fewer, whose arrays the cache holds anyway, each particle's are searched when asked
-  // for, which saves ordering them. The arrays must stay in place and unchanged until the pairs
-  // are used.
-  void ZbudujPary(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia,
-                  float d, float d2);
+  // d (d2 = d·d). Valid until the next search.
+  std::span<const ParaCzastek> ParyWGazie(const float* x, const float* y, std::int32_t pierwsza,
+                                          std::int32_t ostatnia, float d, float d2);
 
-  // After ZbudujPary: the particles j > i within contact distance of particle i
-  // (pierwsza <= i <= ostatnia), in ascending order. Valid until the next call.
-  std::span<const std::int32_t> Partnerzy(std::int32_t i) {
-    if (!paryZgory_) return Bliskie(i, i + 1);
-    const auto k = static_cast<std::size_t>(i - pierwsza_);
-    const std::int32_t od = poczatkiPartnerow_[k];
-    return {partnerzy_.data() + od, static_cast<std::size_t>(poczatkiPartnerow_[k + 1] - od)};
-  }
+  // Every pair of a particle i of pierwszaA..ostatniaA and a particle j of pierwszaB..ostatniaB
+  // within the contact distance. Valid until the next search.
+  std::span<const ParaCzastek> ParyMiedzyGazami(const float* x, const float* y,
+                                                std::int32_t pierwszaA, std::int32_t ostatniaA,
+                                                std::int32_t pierwszaB, std::int32_t ostatniaB,
+                                                float d, float d2);
 
  private:
-  // Inline and with the cheapest test first, so that a search among a few particles costs what
-  // a loop over them would: most fail at once.
-  std::span<const std::int32_t> BliskieWMiejscu(float xi, float yi, std::int32_t odJ) {
-    std::size_t n = 0;
-    for (std::int32_t j = odJ > pierwsza_ ? odJ : pierwsza_; j <= ostatnia_; ++j) {
-      if (CzyWZasiegu(xi, yi, x_[j], y_[j], d_, d2_)) bliskie_[n++] = j;
-    }
-    return std::span(bliskie_).first(n);
-  }
-  std::span<const std::int32_t> BliskieWKomorkach(float xi, float yi, std::int32_t odJ);
-
   // Cells along one axis: the index of a coordinate, clamped into the grid.
   struct Os {
     double poczatek = 0;
@@ -91,55 +85,63 @@ class SiatkaKolizji {
     std::int32_t komorek = 1;
     std::int32_t Indeks(float v) const;
   };
-  // A particle as the cells keep it.
+
+  void Zbuduj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
+  void UstawOsie(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
+  void Posortuj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
+  // The cell of a point, in the grid framed by one empty cell on every side.
+  std::int32_t Komorka(float x, float y) const {
+    return (osY_.Indeks(y) + 1) * szerokosc_ + osX_.Indeks(x) + 1;
+  }
+
+  void ParyWKomorkach();
+  void ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA);
+  void ParyWMiejscu(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA,
+                    std::int32_t pierwszaB, std::int32_t ostatniaB, bool jedenGaz);
+  template <std::int32_t kBlokZakresu>
+  std::size_t DopiszZZakresu(float xi, float yi, std::int32_t numer, std::int32_t od,
+                             std::int32_t do_, bool jedenGaz, std::size_t n);
+  // Room in pary_ for wiecej more pairs after the first n, and for a whole block beyond them.
+  void ZapewnijMiejsce(std::size_t n, std::size_t wiecej) {
+    const std::size_t potrzeba = n + wiecej + kNajdluzszyBlok;
+    if (potrzeba > pary_.size()) Powieksz(potrzeba);
+  }
+  void Powieksz(std::size_t potrzeba);
+
+  // Candidates are tested in blocks, the block's end masked rather than branched on: a cell's
+  // neighbourhood holds a few particles, and a loop over them one by one would mispredict its
+  // end for nearly every particle. The rest of a particle's cell and the next one hold about
+  // half as many as the three cells below.
+  static constexpr std::int32_t kBlokWiersza = 2;
+  static constexpr std::int32_t kBlokNizej = 4;
+  static constexpr std::int32_t kNajdluzszyBlok = 4;
+  std::span<const ParaCzastek> Uporzadkowane(std::int32_t odI, std::int32_t doI, std::int32_t odJ,
+                                             std::int32_t doJ);
+  // A stable counting sort of the pairs from z into do_ by one of their numbers (od..doNumeru).
+  template <std::int32_t (ParaCzastek::*numer)() const>
+  void PoliczOdkladajac(std::span<const ParaCzastek> z, std::span<ParaCzastek> do_, std::int32_t od,
+                        std::int32_t doNumeru);
+
+  Os osX_, osY_;
+  std::int32_t szerokosc_ = 1;  // cells in a row, with the frame
+  float d_ = 0;
+  float d2_ = 0;
+  // Cell c holds the particles k = poczatki_[c] .. poczatki_[c + 1] - 1 of the sorted arrays.
+  std::vector<std::int32_t> poczatki_;
+  // A particle as the cells keep it: one record, so that sorting writes one place for it.
   struct Czastka {
     float x;
     float y;
     std::int32_t numer;
+    std::int32_t komorka;
   };
-
-  // The cells around a point, cut to the grid: in each of up to three rows, szerokosc cells
-  // from pierwsze[row], which lie next to each other in czastki_.
-  struct Blok {
-    std::int32_t wierszy;
-    std::int32_t szerokosc;
-    std::int32_t pierwsze[3];
-  };
-  Blok BlokWokol(float x, float y) const;
-
-  // A pair within reach, in the order it was found.
-  struct Para {
-    std::int32_t i;
-    std::int32_t j;
-  };
-  void ParyWKomorkach();
-  std::size_t DopiszPary(const Czastka& a, std::int32_t od, std::int32_t do_, std::size_t n);
-  void UporzadkujPary(std::int32_t zakres);
-  void UstawOsie(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
-  void Posortuj(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ilosc);
-  std::int32_t Komorka(float x, float y) const {
-    return osY_.Indeks(y) * osX_.komorek + osX_.Indeks(x);
-  }
-
-  const float* x_ = nullptr;
-  const float* y_ = nullptr;
-  // Few searches among few particles read them in place, as one cell that needs no sorting.
-  bool wMiejscu_ = true;
-  std::int32_t pierwsza_ = 1;
-  std::int32_t ostatnia_ = 0;
-  Os osX_, osY_;
-  float d_ = 0;
-  float d2_ = 0;
-  std::vector<std::int32_t> poczatki_;  // cell c holds czastki_[poczatki_[c] .. poczatki_[c + 1])
-  std::vector<std::int32_t> komorkaCzastki_;
-  std::vector<Czastka> czastki_;
-  std::vector<std::int32_t> bliskie_;
-  bool paryZgory_ = false;  // whether ZbudujPary found every pair at once
-  std::vector<Para> pary_;  // the first liczbaPar_ hold the pairs found
+  std::vector<Czastka> czastki_;              // the particles sorted by cell
+  std::vector<std::int32_t> komorkaWejscia_;  // the cell of each particle in the given order
+  std::int32_t wSiatce_ = 0;                  // particles in the grid
+  std::vector<ParaCzastek> pary_;             // the first liczbaPar_ hold the pairs found
+  std::vector<ParaCzastek> paryPomocnicze_;   // the sort's second buffer
   std::size_t liczbaPar_ = 0;
-  std::vector<std::int32_t> partnerzy_;  // the j of each pair, by i, then ascending
-  // Particle pierwsza_ + k has partnerzy_[poczatkiPartnerow_[k] .. poczatkiPartnerow_[k + 1]).
-  std::vector<std::int32_t> poczatkiPartnerow_;
+  std::vector<std::int32_t> licznik_;  // the sort's counts
 };
 
 }  // namespace kinemol

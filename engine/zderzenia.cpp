@@ -67,18 +67,10 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
       ZderzenieRoznychGazow(ii, jj, n);
     }
   };
-  if (jedenGaz) {
-    // Within one gas every pair is found at once, in the grid's memory order.
-    siatka_.ZbudujPary(x, y, pierwszaA, ostatniaA, d, d2);
-    for (std::int32_t i = pierwszaA; i < ostatniaA; ++i) {
-      for (const std::int32_t j : siatka_.Partnerzy(i)) zderz(i, j);
-    }
-  } else {
-    siatka_.Zbuduj(x, y, pierwszaB, ostatniaB, ostatniaA - pierwszaA + 1, d, d2);
-    for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
-      for (const std::int32_t j : siatka_.Bliskie(i, pierwszaB)) zderz(i, j);
-    }
-  }
+  const auto pary =
+      jedenGaz ? siatka_.ParyWGazie(x, y, pierwszaA, ostatniaA, d, d2)
+               : siatka_.ParyMiedzyGazami(x, y, pierwszaA, ostatniaA, pierwszaB, ostatniaB, d, d2);
+  for (const ParaCzastek para : pary) zderz(para.I(), para.J());
 
   // The speed sample is taken from the first particle of gas A.
   if (d > kProgOdleglosci && LiczbaProbekPredkosci < kLimitProbek && pierwszaA <= ostatniaA) {
