@@ -5,6 +5,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "engine/pudlo.h"
 
 namespace kinemol {
@@ -196,6 +200,25 @@ void SiatkaKolizji::ParyZBlokow(const float* x, const float* y, std::int32_t pie
   liczbaPar_ = n;
 }
 
+inline std::uint32_t SiatkaKolizji::DwieWZasiegu(float xi, float yi, const Czastka* b) const {
+#if defined(__SSE2__) || defined(_M_X64)
+  // Both tests side by side in the two halves of a register, with the same double operations.
+  const __m128 xy = _mm_unpacklo_ps(_mm_loadu_ps(&b[0].x), _mm_loadu_ps(&b[1].x));  // x0 x1 y0 y1
+  const __m128d dx = _mm_sub_pd(_mm_set1_pd(xi), _mm_cvtps_pd(xy));
+  const __m128d dy = _mm_sub_pd(_mm_set1_pd(yi), _mm_cvtps_pd(_mm_movehl_ps(xy, xy)));
+  const __m128d bezZnaku = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  const __m128d d = _mm_set1_pd(d_);
+  const __m128d blisko = _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(dx, bezZnaku), d),
+                                    _mm_cmplt_pd(_mm_and_pd(dy, bezZnaku), d));
+  const __m128d r2 = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+  return static_cast<std::uint32_t>(
+      _mm_movemask_pd(_mm_and_pd(blisko, _mm_cmplt_pd(r2, _mm_set1_pd(d2_)))));
+#else
+  return static_cast<std::uint32_t>(CzyWZasiegu(xi, yi, b[0].x, b[0].y, d_, d2_)) |
+         static_cast<std::uint32_t>(CzyWZasiegu(xi, yi, b[1].x, b[1].y, d_, d2_)) << 1;
+#endif
+}
+
 template <std::int32_t kBlokZakresu>
 inline std::size_t SiatkaKolizji::DopiszZZakresu(float xi, float yi, std::int32_t numer,
                                                  std::int32_t od, std::int32_t do_, bool jedenGaz,
@@ -205,12 +228,14 @@ inline std::size_t SiatkaKolizji::DopiszZZakresu(float xi, float yi, std::int32_
   // is tested even when the range is empty, so that only a range longer than a block branches.
   std::int32_t q = od;
   do {
+    std::uint32_t wZasiegu = 0;
+    for (std::int32_t k = 0; k < kBlokZakresu; k += 2) {
+      wZasiegu |= DwieWZasiegu(xi, yi, &czastki_[q + k]) << k;
+    }
     for (std::int32_t k = 0; k < kBlokZakresu; ++k) {
-      const Czastka& b = czastki_[q + k];
-      pary_[n] =
-          jedenGaz ? ParaCzastek::Nieuporzadkowana(numer, b.numer) : ParaCzastek(numer, b.numer);
-      n += static_cast<std::size_t>(static_cast<int>(q + k < do_) &
-                                    static_cast<int>(CzyWZasiegu(xi, yi, b.x, b.y, d_, d2_)));
+      const std::int32_t j = czastki_[q + k].numer;
+      pary_[n] = jedenGaz ? ParaCzastek::Nieuporzadkowana(numer, j) : ParaCzastek(numer, j);
+      n += (wZasiegu >> k) & static_cast<std::uint32_t>(q + k < do_);
     }
     q += kBlokZakresu;
   } while (q < do_);

@@ -78,6 +78,13 @@ class SiatkaKolizji {
                                                 float d, float d2);
 
  private:
+  // A particle as the cells keep it: one record, so that sorting writes one place for it.
+  struct Czastka {
+    float x;
+    float y;
+    std::int32_t numer;
+    std::int32_t komorka;
+  };
   // Cells along one axis: the index of a coordinate, clamped into the grid.
   struct Os {
     double poczatek = 0;
@@ -98,6 +105,8 @@ class SiatkaKolizji {
   void ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA);
   void ParyWMiejscu(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA,
                     std::int32_t pierwszaB, std::int32_t ostatniaB, bool jedenGaz);
+  // Bit k set when particle b[k] (k = 0, 1) is within reach of (xi, yi).
+  std::uint32_t DwieWZasiegu(float xi, float yi, const Czastka* b) const;
   template <std::int32_t kBlokZakresu>
   std::size_t DopiszZZakresu(float xi, float yi, std::int32_t numer, std::int32_t od,
                              std::int32_t do_, bool jedenGaz, std::size_t n);
@@ -128,13 +137,6 @@ class SiatkaKolizji {
   float d2_ = 0;
   // Cell c holds the particles k = poczatki_[c] .. poczatki_[c + 1] - 1 of the sorted arrays.
   std::vector<std::int32_t> poczatki_;
-  // A particle as the cells keep it: one record, so that sorting writes one place for it.
-  struct Czastka {
-    float x;
-    float y;
-    std::int32_t numer;
-    std::int32_t komorka;
-  };
   std::vector<Czastka> czastki_;              // the particles sorted by cell
   std::vector<std::int32_t> komorkaWejscia_;  // the cell of each particle in the given order
   std::int32_t wSiatce_ = 0;                  // particles in the grid
