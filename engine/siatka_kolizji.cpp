@@ -26,7 +26,7 @@ constexpr double kKomorekNaCzastke = 2;
 
 // Up to this many candidate pairs the particles are tested in place, every one against every
 // other: sorting them into cells would cost more than it saves.
-constexpr std::int64_t kParBezKomorek = 64 * 64;
+constexpr std::int64_t kParBezKomorek = 32 * 32;
 
 // Room for this many pairs per particle is made at once, so that the usual counts of later steps
 // fit without allocating.
@@ -90,9 +90,12 @@ void SiatkaKolizji::ParyWMiejscu(const float* x, const float* y, std::int32_t pi
   for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
     const std::int32_t odJ = jedenGaz ? i + 1 : pierwszaB;
     ZapewnijMiejsce(n, static_cast<std::size_t>(std::max(ostatniaB - odJ + 1, 0)));
+    // Most candidates here are far apart, so the test's first comparison fails and predicts
+    // well: the loop over every pair's own test, which stops there, is the cheapest.
     for (std::int32_t j = odJ; j <= ostatniaB; ++j) {
-      pary_[n] = ParaCzastek(i, j);
-      n += CzyWZasiegu(x[i], y[i], x[j], y[j], d_, d2_);
+      const double dx = static_cast<double>(x[i]) - x[j];
+      if (!(std::abs(dx) < d_)) continue;
+      if (CzyWZasiegu(x[i], y[i], x[j], y[j], d_, d2_)) pary_[n++] = ParaCzastek(i, j);
     }
   }
   liczbaPar_ = n;

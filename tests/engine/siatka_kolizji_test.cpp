@@ -203,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(RandomStates, SiatkaKolizjiTest, ::testing::Values(
     Przypadek{"OneGasR5OnTheLattice",   100,  5,   0,  0, Uklad::kKrata,       100, 0.1f, 0,    false},
     Przypadek{"OneGasInfinitiesAndNaN", 150,  1,   0,  0, Uklad::kRozrzucone,  200, 0.1f, 0.1f, true},
     // Either side of the size up to which the particles are tested in place, without cells.
-    Przypadek{"OneGasTestedInPlace",     64,  5,   0,  0, Uklad::kRozrzucone,  120, 0.1f, 0.1f, false},
-    Przypadek{"OneGasJustInCells",       65,  5,   0,  0, Uklad::kRozrzucone,  120, 0.1f, 0.1f, false},
-    Przypadek{"TwoGasesJustInCells",     64,  5,  65,  5, Uklad::kRozrzucone,  160, 0.1f, 0.1f, false},
+    Przypadek{"OneGasTestedInPlace",     32,  5,   0,  0, Uklad::kRozrzucone,   90, 0.1f, 0.1f, false},
+    Przypadek{"OneGasJustInCells",       33,  5,   0,  0, Uklad::kRozrzucone,   90, 0.1f, 0.1f, false},
+    Przypadek{"TwoGasesJustInCells",     32,  5,  33,  5, Uklad::kRozrzucone,  120, 0.1f, 0.1f, false},
     // Thousands of particles, cells holding several: ranges longer than a block of candidates.
     Przypadek{"ManyR1Dense",           2500,  1,   0,  0, Uklad::kRozrzucone,  500, 0,    0,    false},
     Przypadek{"ManyR5OutsideAndCoincident",2100,5, 0,  0, Uklad::kRozrzucone, 1100, 0.2f, 0.2f, false},
