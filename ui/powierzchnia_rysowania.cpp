@@ -16,7 +16,13 @@ constexpr double kZapas = 16;
 
 double Przytnij(double v, double granica) { return std::clamp(v, -kZapas, granica + kZapas); }
 
-int Calkowite(double v) { return static_cast<int>(std::lround(v)); }
+// The nearest whole number, halves away from zero (as std::lround, without its library call:
+// a tick of a large gas rounds four coordinates for each particle). For the cut coordinates only.
+int Calkowite(double v) {
+  const auto calkowite = static_cast<int>(v);  // towards zero
+  const double reszta = v - calkowite;         // exact
+  return calkowite + static_cast<int>(reszta >= 0.5) - static_cast<int>(reszta <= -0.5);
+}
 
 }  // namespace
 
@@ -31,6 +37,8 @@ void PowierzchniaRysowania::UstawRozmiar(QSize piksele, double pikseleUrzadzenia
   // A painter on the image draws in logical pixels by itself.
   obraz_ = QImage((QSizeF(rozmiar_) * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   obraz_.setDevicePixelRatio(dpr);
+  const int calkowity = static_cast<int>(dpr);
+  pikseliUrzadzeniaNaPiksel_ = calkowity == dpr ? calkowity : 0;
   Wyczysc();
 }
 
@@ -50,23 +58,29 @@ void PowierzchniaRysowania::Punkt(double x, double y, std::int32_t kolor) {
     return;
   }
   const int r = kGruboscLinii / 2;
-  const QRect kropka(Calkowite(px) - r, Calkowite(py) - r, kGruboscLinii, kGruboscLinii);
+  const int lewo = Calkowite(px) - r;
+  const int gora = Calkowite(py) - r;
   // At a whole number of device pixels per pixel the dot is written straight into the image:
   // the painter costs many times more per dot, and a tick of a large gas draws two dots for
   // each particle. A fractional ratio is left to the painter's own rounding.
-  const double dpr = obraz_.devicePixelRatio();
-  const int k = static_cast<int>(dpr);
-  if (k != dpr) {
-    Malarz().fillRect(kropka, QColorZKoloru(kolor));
+  const int k = pikseliUrzadzeniaNaPiksel_;
+  if (k == 0) {
+    Malarz().fillRect(QRect(lewo, gora, kGruboscLinii, kGruboscLinii), QColorZKoloru(kolor));
     return;
   }
   Zakoncz();
-  const QRect piksele =
-      QRect(kropka.topLeft() * k, kropka.size() * k) & QRect(QPoint(0, 0), obraz_.size());
-  const QRgb kolorPiksela = QColorZKoloru(kolor).rgb();
-  for (int wiersz = piksele.top(); wiersz <= piksele.bottom(); ++wiersz) {
-    QRgb* linia = reinterpret_cast<QRgb*>(obraz_.scanLine(wiersz));
-    std::fill(linia + piksele.left(), linia + piksele.right() + 1, kolorPiksela);
+  // The dot's device pixels, cut to the image.
+  const int od = std::max(lewo * k, 0);
+  const int do_ = std::min((lewo + kGruboscLinii) * k, obraz_.width());
+  const int odWiersza = std::max(gora * k, 0);
+  const int doWiersza = std::min((gora + kGruboscLinii) * k, obraz_.height());
+  if (od >= do_) return;
+  const QRgb kolorPiksela = qRgb(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+  uchar* const piksele = obraz_.bits();
+  const qsizetype bajtowWiersza = obraz_.bytesPerLine();
+  for (int wiersz = odWiersza; wiersz < doWiersza; ++wiersz) {
+    QRgb* const linia = reinterpret_cast<QRgb*>(piksele + wiersz * bajtowWiersza);
+    std::fill(linia + od, linia + do_, kolorPiksela);
   }
 }
 

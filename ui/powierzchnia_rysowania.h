@@ -70,6 +70,7 @@ class PowierzchniaRysowania {
   QImage obraz_;
   std::unique_ptr<QPainter> malarz_;  // open while drawing, ended before the image is read
   std::int32_t kolorTla_ = 0xFFFFFF;
+  int pikseliUrzadzeniaNaPiksel_ = 1;  // 0 when the ratio is not a whole number
 };
 
 }  // namespace kinemol::ui
