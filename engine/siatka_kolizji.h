@@ -9,10 +9,9 @@ namespace kinemol {
 
 // The contact test of the collision search: whether particle j lies within the contact distance
 // d (d2 = d·d, both single precision) of particle i: |dx| < d, |dy| < d and dx² + dy² < d2, in
-// double precision. All three comparisons are made, with no branch between them, for candidates
-// of which an unpredictable share passes; being pure, the comparisons give the answer of the
-// loop over every pair, which makes them one after another. The test is symmetric: a difference
-// of floats in double rounds to the negation of the reverse one.
+// double precision. The comparisons are pure, so making all three at once gives the answer of
+// the loop over every pair, which makes them one after another. Symmetric: a difference of
+// floats in double rounds to the negation of the reverse one.
 inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d2) {
   const double dx = static_cast<double>(xi) - xj;
   const double dy = static_cast<double>(yi) - yj;
@@ -21,9 +20,8 @@ inline bool CzyWZasiegu(float xi, float yi, float xj, float yj, float d, float d
           static_cast<int>(dx * dx + dy * dy < d2)) != 0;
 }
 
-// A pair of particle numbers i and j, packed so that ordering the packed values orders the
-// pairs as the loop over every pair visits them: by i, then by j. A particle number has 15 bits
-// (the particle count is a 16-bit whole number).
+// A pair of particle numbers i and j, packed into one word. A particle number has 15 bits (the
+// particle count is a 16-bit whole number).
 class ParaCzastek {
  public:
   ParaCzastek() = default;
@@ -41,10 +39,7 @@ class ParaCzastek {
 
   std::int32_t I() const { return static_cast<std::int32_t>(klucz_ >> kBitowNumeru); }
   std::int32_t J() const { return static_cast<std::int32_t>(klucz_ & kMaskaNumeru); }
-  std::uint32_t Klucz() const { return klucz_; }
-
   static constexpr int kBitowNumeru = 15;
-  static constexpr int kBitowKlucza = 2 * kBitowNumeru;
 
  private:
   static constexpr std::uint32_t kMaskaNumeru = (1u << kBitowNumeru) - 1;
@@ -135,7 +130,7 @@ class SiatkaKolizji {
   std::int32_t szerokosc_ = 1;  // cells in a row, with the frame
   float d_ = 0;
   float d2_ = 0;
-  // Cell c holds the particles k = poczatki_[c] .. poczatki_[c + 1] - 1 of the sorted arrays.
+  // Cell c holds the particles czastki_[poczatki_[c] .. poczatki_[c + 1] - 1].
   std::vector<std::int32_t> poczatki_;
   std::vector<Czastka> czastki_;              // the particles sorted by cell
   std::vector<std::int32_t> komorkaWejscia_;  // the cell of each particle in the given order
