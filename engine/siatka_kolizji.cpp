@@ -158,7 +158,7 @@ void SiatkaKolizji::Posortuj(const float* x, const float* y, std::int32_t pierws
   for (std::size_t c = 1; c <= komorek; ++c) poczatki_[c] += poczatki_[c - 1];
   // Whole last blocks to read past the end, with coordinates in no one's reach.
   constexpr float kNieLiczba = std::numeric_limits<float>::quiet_NaN();
-  czastki_.resize(n + kNajdluzszyBlok);
+  czastki_.resize(n + kBlok);
   std::fill(czastki_.begin() + ilosc, czastki_.end(), Czastka{kNieLiczba, kNieLiczba, 0, 0});
   for (std::size_t k = n; k-- > 0;) {
     const std::int32_t c = komorkaWejscia_[k];
@@ -181,8 +181,8 @@ void SiatkaKolizji::ParyWKomorkach() {
     const std::int32_t odNizej = poczatki_[c + szerokosc_ - 1];
     const std::int32_t doNizej = poczatki_[c + szerokosc_ + 2];
     ZapewnijMiejsce(n, static_cast<std::size_t>(koniecWiersza - p + doNizej - odNizej));
-    n = DopiszZZakresu<kBlokWiersza>(a.x, a.y, a.numer, p + 1, koniecWiersza, true, n);
-    n = DopiszZZakresu<kBlokNizej>(a.x, a.y, a.numer, odNizej, doNizej, true, n);
+    n = DopiszZZakresu(a.x, a.y, a.numer, p + 1, koniecWiersza, true, n);
+    n = DopiszZZakresu(a.x, a.y, a.numer, odNizej, doNizej, true, n);
   }
   liczbaPar_ = n;
 }
@@ -197,7 +197,7 @@ void SiatkaKolizji::ParyZBlokow(const float* x, const float* y, std::int32_t pie
       const std::int32_t od = poczatki_[wiersz - 1];
       const std::int32_t do_ = poczatki_[wiersz + 2];
       ZapewnijMiejsce(n, static_cast<std::size_t>(do_ - od));
-      n = DopiszZZakresu<kBlokNizej>(x[i], y[i], i, od, do_, false, n);
+      n = DopiszZZakresu(x[i], y[i], i, od, do_, false, n);
     }
   }
   liczbaPar_ = n;
@@ -222,7 +222,6 @@ inline std::uint32_t SiatkaKolizji::DwieWZasiegu(float xi, float yi, const Czast
 #endif
 }
 
-template <std::int32_t kBlokZakresu>
 inline std::size_t SiatkaKolizji::DopiszZZakresu(float xi, float yi, std::int32_t numer,
                                                  std::int32_t od, std::int32_t do_, bool jedenGaz,
                                                  std::size_t n) {
@@ -231,16 +230,13 @@ inline std::size_t SiatkaKolizji::DopiszZZakresu(float xi, float yi, std::int32_
   // is tested even when the range is empty, so that only a range longer than a block branches.
   std::int32_t q = od;
   do {
-    std::uint32_t wZasiegu = 0;
-    for (std::int32_t k = 0; k < kBlokZakresu; k += 2) {
-      wZasiegu |= DwieWZasiegu(xi, yi, &czastki_[q + k]) << k;
-    }
-    for (std::int32_t k = 0; k < kBlokZakresu; ++k) {
+    const std::uint32_t wZasiegu = DwieWZasiegu(xi, yi, &czastki_[q]);
+    for (std::int32_t k = 0; k < kBlok; ++k) {
       const std::int32_t j = czastki_[q + k].numer;
       pary_[n] = jedenGaz ? ParaCzastek::Nieuporzadkowana(numer, j) : ParaCzastek(numer, j);
       n += (wZasiegu >> k) & static_cast<std::uint32_t>(q + k < do_);
     }
-    q += kBlokZakresu;
+    q += kBlok;
   } while (q < do_);
   return n;
 }

@@ -102,23 +102,19 @@ class SiatkaKolizji {
                     std::int32_t pierwszaB, std::int32_t ostatniaB, bool jedenGaz);
   // Bit k set when particle b[k] (k = 0, 1) is within reach of (xi, yi).
   std::uint32_t DwieWZasiegu(float xi, float yi, const Czastka* b) const;
-  template <std::int32_t kBlokZakresu>
   std::size_t DopiszZZakresu(float xi, float yi, std::int32_t numer, std::int32_t od,
                              std::int32_t do_, bool jedenGaz, std::size_t n);
   // Room in pary_ for wiecej more pairs after the first n, and for a whole block beyond them.
   void ZapewnijMiejsce(std::size_t n, std::size_t wiecej) {
-    const std::size_t potrzeba = n + wiecej + kNajdluzszyBlok;
+    const std::size_t potrzeba = n + wiecej + kBlok;
     if (potrzeba > pary_.size()) Powieksz(potrzeba);
   }
   void Powieksz(std::size_t potrzeba);
 
-  // Candidates are tested in blocks, the block's end masked rather than branched on: a cell's
-  // neighbourhood holds a few particles, and a loop over them one by one would mispredict its
-  // end for nearly every particle. The rest of a particle's cell and the next one hold about
-  // half as many as the three cells below.
-  static constexpr std::int32_t kBlokWiersza = 2;
-  static constexpr std::int32_t kBlokNizej = 4;
-  static constexpr std::int32_t kNajdluzszyBlok = 4;
+  // Candidates are tested in blocks of two (DwieWZasiegu), side by side, the block's end masked
+  // rather than branched on: a cell's neighbourhood holds a few particles, and a loop over them one
+  // by one would mispredict its end for nearly every particle.
+  static constexpr std::int32_t kBlok = 2;
   std::span<const ParaCzastek> Uporzadkowane(std::int32_t odI, std::int32_t doI, std::int32_t odJ,
                                              std::int32_t doJ);
   // A stable counting sort of the pairs from z into do_ by one of their numbers (od..doNumeru).
