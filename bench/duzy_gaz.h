@@ -23,7 +23,10 @@ inline std::shared_ptr<UstawieniaPrezentacji> DuzyGaz(KolekcjaPrezentacji& k, st
                0, 0, 1, 0, 0, 0, UstawieniaPrezentacji::kRozproszeniaGaz1, "duży gaz", "");
 }
 
-// Steps enough for the running mean speed, and with it the contact distance, to settle.
-inline constexpr int kKrokiRozbiegu = 20;
+// Steps enough for the gas to forget its start (every particle flying the same way) and for the
+// running mean speed, and with it the contact distance, to settle: the steady state in which a
+// run spends its time. Over the first few hundred steps the gas crosses the box and meets its
+// own reflection, and a step costs up to half as much again.
+inline constexpr int kKrokiRozbiegu = 400;
 
 }  // namespace kinemol::bench

@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "duzy_gaz.h"
+#include "engine/dostep_testowy.h"  // tests/engine
 #include "engine/symulacja.h"
 #include "engine/zderzenia_parami.h"  // tests/engine
 #include "silent_sink.h"
@@ -16,36 +19,59 @@ namespace {
 
 using kinemol::bench::kKrokiRozbiegu;
 
-// A large gas after its run-up. For the searches it keeps the states of the run-up's last
-// steps, and Przywroc puts the next of them back: every measured search works on a real state,
-// and no two searches in a row on the same one (whose branches the processor would learn).
+// A large gas after its run-up. For the searches it keeps states from the run-up's last steps,
+// each as the step's search meets it (after the flight), and Przywroc puts the next of them
+// back: every measured search works on a real state, and no two searches in a row on the same
+// one (whose branches the processor would learn). Each size is run up once per program.
 class GazPoRozbiegu {
  public:
   explicit GazPoRozbiegu(const benchmark::State& state) : sim_(messages_) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const auto r = static_cast<std::int32_t>(state.range(1));
     kinemol::Main(sim_);
-    sim_.UstawPrezentacje(*kinemol::bench::DuzyGaz(kolekcja_,
-                                                   static_cast<std::int32_t>(state.range(0)),
-                                                   static_cast<std::int32_t>(state.range(1))));
-    for (int k = 0; k < kKrokiRozbiegu; ++k) {
-      sim_.KrokSymulacji();
-      if (k >= kKrokiRozbiegu - kStanow)
-        stany_.push_back(kinemol::testing::ZapiszStanZderzen(sim_));
-    }
+    sim_.UstawPrezentacje(*kinemol::bench::DuzyGaz(kolekcja_, n, r));
+    Rozbieg& rozbieg = Rozbiegi()[{n, r}];
+    if (rozbieg.stany.empty()) Rozbiegnij(rozbieg);
+    kinemol::testing::PrzywrocStanZderzen(sim_, rozbieg.poRozbiegu);
+    stany_ = &rozbieg.stany;
   }
 
   kinemol::Symulacja& sim() { return sim_; }
 
   void Przywroc() {
-    kinemol::testing::PrzywrocStanZderzen(sim_, stany_[nastepny_]);
-    nastepny_ = (nastepny_ + 1) % stany_.size();
+    kinemol::testing::PrzywrocStanZderzen(sim_, (*stany_)[nastepny_]);
+    nastepny_ = (nastepny_ + 1) % stany_->size();
   }
 
  private:
   static constexpr int kStanow = 8;
+  struct Rozbieg {
+    kinemol::testing::StanZderzen poRozbiegu;        // after the run-up's last whole step
+    std::vector<kinemol::testing::StanZderzen> stany;  // before the search of its last steps
+  };
+  static std::map<std::pair<std::int32_t, std::int32_t>, Rozbieg>& Rozbiegi() {
+    static std::map<std::pair<std::int32_t, std::int32_t>, Rozbieg> rozbiegi;
+    return rozbiegi;
+  }
+
+  void Rozbiegnij(Rozbieg& rozbieg) {
+    for (int k = 0; k < kKrokiRozbiegu; ++k) {
+      if (k >= kKrokiRozbiegu - kStanow) {
+        // The step's own flight, kept aside, then the whole step from where it began.
+        const auto przedKrokiem = kinemol::testing::ZapiszStanZderzen(sim_);
+        kinemol::DostepTestowy::RuchCzastek(sim_, sim_.Gaz1);
+        rozbieg.stany.push_back(kinemol::testing::ZapiszStanZderzen(sim_));
+        kinemol::testing::PrzywrocStanZderzen(sim_, przedKrokiem);
+      }
+      sim_.KrokSymulacji();
+    }
+    rozbieg.poRozbiegu = kinemol::testing::ZapiszStanZderzen(sim_);
+  }
+
   kinemol::bench::SilentSink messages_;
   kinemol::KolekcjaPrezentacji kolekcja_;
   kinemol::Symulacja sim_;
-  std::vector<kinemol::testing::StanZderzen> stany_;
+  const std::vector<kinemol::testing::StanZderzen>* stany_ = nullptr;
   std::size_t nastepny_ = 0;
 };
 
