@@ -1,7 +1,6 @@
 #include "engine/siatka_kolizji.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -32,6 +31,10 @@ constexpr std::int64_t kParBezKomorek = 32 * 32;
 // fit without allocating.
 constexpr std::size_t kParNaCzastke = 16;
 
+// At most this many pairs per particle are kept (a dense gas of radius 5 has about 50): beyond
+// them the pairs' memory would grow with the square of the particle count.
+constexpr std::size_t kMaksParNaCzastke = 256;
+
 // The cells along one axis for coordinates from od to do_, each at least bok long, at most
 // limit of them.
 std::int32_t LiczbaKomorek(double od, double do_, double bok, std::int32_t limit) {
@@ -50,9 +53,8 @@ std::int32_t SiatkaKolizji::Os::Indeks(float v) const {
   return static_cast<std::int32_t>(t);
 }
 
-std::span<const ParaCzastek> SiatkaKolizji::ParyWGazie(const float* x, const float* y,
-                                                       std::int32_t pierwsza, std::int32_t ostatnia,
-                                                       float d, float d2) {
+SiatkaKolizji::Pary SiatkaKolizji::ParyWGazie(const float* x, const float* y, std::int32_t pierwsza,
+                                              std::int32_t ostatnia, float d, float d2) {
   d_ = d;
   d2_ = d2;
   // With a contact distance that is not positive (or not a number) no pair is within reach.
@@ -62,13 +64,14 @@ std::span<const ParaCzastek> SiatkaKolizji::ParyWGazie(const float* x, const flo
     return std::span(pary_).first(liczbaPar_);
   }
   Zbuduj(x, y, pierwsza, ilosc);
-  ParyWKomorkach();
+  if (!ParyWKomorkach()) return std::nullopt;
   return Uporzadkowane(pierwsza, pierwsza + ilosc - 1, pierwsza, pierwsza + ilosc - 1);
 }
 
-std::span<const ParaCzastek> SiatkaKolizji::ParyMiedzyGazami(
-    const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA,
-    std::int32_t pierwszaB, std::int32_t ostatniaB, float d, float d2) {
+SiatkaKolizji::Pary SiatkaKolizji::ParyMiedzyGazami(const float* x, const float* y,
+                                                    std::int32_t pierwszaA, std::int32_t ostatniaA,
+                                                    std::int32_t pierwszaB, std::int32_t ostatniaB,
+                                                    float d, float d2) {
   d_ = d;
   d2_ = d2;
   const std::int32_t iloscA = d > 0 ? std::max(ostatniaA - pierwszaA + 1, 0) : 0;
@@ -78,7 +81,7 @@ std::span<const ParaCzastek> SiatkaKolizji::ParyMiedzyGazami(
     return std::span(pary_).first(liczbaPar_);
   }
   Zbuduj(x, y, pierwszaB, iloscB);
-  ParyZBlokow(x, y, pierwszaA, pierwszaA + iloscA - 1);
+  if (!ParyZBlokow(x, y, pierwszaA, pierwszaA + iloscA - 1)) return std::nullopt;
   return Uporzadkowane(pierwszaA, pierwszaA + iloscA - 1, pierwszaB, pierwszaB + iloscB - 1);
 }
 
@@ -89,7 +92,9 @@ void SiatkaKolizji::ParyWMiejscu(const float* x, const float* y, std::int32_t pi
   std::size_t n = 0;
   for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
     const std::int32_t odJ = jedenGaz ? i + 1 : pierwszaB;
-    ZapewnijMiejsce(n, static_cast<std::size_t>(std::max(ostatniaB - odJ + 1, 0)));
+    // Up to kParBezKomorek pairs, which always fit.
+    static_cast<void>(
+        ZapewnijMiejsce(n, static_cast<std::size_t>(std::max(ostatniaB - odJ + 1, 0))));
     // Most candidates here are far apart, so the test's first comparison fails and predicts
     // well: the loop over every pair's own test, which stops there, is the cheapest.
     for (std::int32_t j = odJ; j <= ostatniaB; ++j) {
@@ -168,7 +173,7 @@ void SiatkaKolizji::Posortuj(const float* x, const float* y, std::int32_t pierws
   wSiatce_ = ilosc;
 }
 
-void SiatkaKolizji::ParyWKomorkach() {
+bool SiatkaKolizji::ParyWKomorkach() {
   // Each particle against the rest of its cell and the next cell of its row, which lie next to
   // each other in the sorted arrays, and against the three cells below it, which do too: the
   // other four neighbours see its cell among the ones after them. Each pair is tested once, and
@@ -180,14 +185,17 @@ void SiatkaKolizji::ParyWKomorkach() {
     const std::int32_t koniecWiersza = poczatki_[c + 2];
     const std::int32_t odNizej = poczatki_[c + szerokosc_ - 1];
     const std::int32_t doNizej = poczatki_[c + szerokosc_ + 2];
-    ZapewnijMiejsce(n, static_cast<std::size_t>(koniecWiersza - p + doNizej - odNizej));
+    if (!ZapewnijMiejsce(n, static_cast<std::size_t>(koniecWiersza - p + doNizej - odNizej))) {
+      return false;
+    }
     n = DopiszZZakresu(a.x, a.y, a.numer, p + 1, koniecWiersza, true, n);
     n = DopiszZZakresu(a.x, a.y, a.numer, odNizej, doNizej, true, n);
   }
   liczbaPar_ = n;
+  return true;
 }
 
-void SiatkaKolizji::ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA,
+bool SiatkaKolizji::ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA,
                                 std::int32_t ostatniaA) {
   // Each particle of the other gas against the three rows of three cells around its own.
   std::size_t n = 0;
@@ -196,11 +204,12 @@ void SiatkaKolizji::ParyZBlokow(const float* x, const float* y, std::int32_t pie
     for (const std::int32_t wiersz : {c - szerokosc_, c, c + szerokosc_}) {
       const std::int32_t od = poczatki_[wiersz - 1];
       const std::int32_t do_ = poczatki_[wiersz + 2];
-      ZapewnijMiejsce(n, static_cast<std::size_t>(do_ - od));
+      if (!ZapewnijMiejsce(n, static_cast<std::size_t>(do_ - od))) return false;
       n = DopiszZZakresu(x[i], y[i], i, od, do_, false, n);
     }
   }
   liczbaPar_ = n;
+  return true;
 }
 
 inline std::uint32_t SiatkaKolizji::DwieWZasiegu(float xi, float yi, const Czastka* b) const {
@@ -241,8 +250,15 @@ inline std::size_t SiatkaKolizji::DopiszZZakresu(float xi, float yi, std::int32_
   return n;
 }
 
-void SiatkaKolizji::Powieksz(std::size_t potrzeba) {
-  pary_.resize(std::max(2 * potrzeba, kParNaCzastke * (static_cast<std::size_t>(wSiatce_) + 1)));
+bool SiatkaKolizji::Powieksz(std::size_t potrzeba) {
+  // Never less than a search in place can find.
+  const std::size_t najwiecej =
+      std::max(kMaksParNaCzastke * (static_cast<std::size_t>(wSiatce_) + 1),
+               static_cast<std::size_t>(kParBezKomorek + kBlok));
+  if (potrzeba > najwiecej) return false;
+  const std::size_t zwykle = kParNaCzastke * (static_cast<std::size_t>(wSiatce_) + 1);
+  pary_.resize(std::min(std::max(2 * potrzeba, zwykle), najwiecej));
+  return true;
 }
 
 template <std::int32_t (ParaCzastek::*numer)() const>
@@ -255,8 +271,8 @@ void SiatkaKolizji::PoliczOdkladajac(std::span<const ParaCzastek> z, std::span<P
   for (const ParaCzastek p : z) do_[static_cast<std::size_t>(licznik_[(p.*numer)() - od]++)] = p;
 }
 
-std::span<const ParaCzastek> SiatkaKolizji::Uporzadkowane(std::int32_t odI, std::int32_t doI,
-                                                          std::int32_t odJ, std::int32_t doJ) {
+SiatkaKolizji::Pary SiatkaKolizji::Uporzadkowane(std::int32_t odI, std::int32_t doI,
+                                                 std::int32_t odJ, std::int32_t doJ) {
   // By j, then stably by i: ordered by i, then j. Each a counting sort over the numbers the
   // pairs can hold, so that its cost follows the gas, not the largest number.
   if (paryPomocnicze_.size() < pary_.size()) paryPomocnicze_.resize(pary_.size());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,17 +61,21 @@ class ParaCzastek {
 // next: once the sizes are known a search allocates nothing.
 class SiatkaKolizji {
  public:
+  // The pairs of a search, or none when there are more within reach than the grid keeps (a
+  // crowd of particles on a few cells, which only a hand-made start can give): the caller then
+  // visits them from the loop over every pair, which needs no memory for them.
+  using Pary = std::optional<std::span<const ParaCzastek>>;
+
   // Every pair i < j of the particles pierwsza..ostatnia of x and y within the contact distance
   // d (d2 = d·d). Valid until the next search.
-  std::span<const ParaCzastek> ParyWGazie(const float* x, const float* y, std::int32_t pierwsza,
-                                          std::int32_t ostatnia, float d, float d2);
+  Pary ParyWGazie(const float* x, const float* y, std::int32_t pierwsza, std::int32_t ostatnia,
+                  float d, float d2);
 
   // Every pair of a particle i of pierwszaA..ostatniaA and a particle j of pierwszaB..ostatniaB
   // within the contact distance. Valid until the next search.
-  std::span<const ParaCzastek> ParyMiedzyGazami(const float* x, const float* y,
-                                                std::int32_t pierwszaA, std::int32_t ostatniaA,
-                                                std::int32_t pierwszaB, std::int32_t ostatniaB,
-                                                float d, float d2);
+  Pary ParyMiedzyGazami(const float* x, const float* y, std::int32_t pierwszaA,
+                        std::int32_t ostatniaA, std::int32_t pierwszaB, std::int32_t ostatniaB,
+                        float d, float d2);
 
  private:
   // A particle as the cells keep it: one record, so that sorting writes one place for it.
@@ -96,27 +101,27 @@ class SiatkaKolizji {
     return (osY_.Indeks(y) + 1) * szerokosc_ + osX_.Indeks(x) + 1;
   }
 
-  void ParyWKomorkach();
-  void ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA);
+  bool ParyWKomorkach();
+  bool ParyZBlokow(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA);
   void ParyWMiejscu(const float* x, const float* y, std::int32_t pierwszaA, std::int32_t ostatniaA,
                     std::int32_t pierwszaB, std::int32_t ostatniaB, bool jedenGaz);
   // Bit k set when particle b[k] (k = 0, 1) is within reach of (xi, yi).
   std::uint32_t DwieWZasiegu(float xi, float yi, const Czastka* b) const;
   std::size_t DopiszZZakresu(float xi, float yi, std::int32_t numer, std::int32_t od,
                              std::int32_t do_, bool jedenGaz, std::size_t n);
-  // Room in pary_ for wiecej more pairs after the first n, and for a whole block beyond them.
-  void ZapewnijMiejsce(std::size_t n, std::size_t wiecej) {
+  // Room in pary_ for wiecej more pairs after the first n, and for a whole block beyond them;
+  // false when that is more than the grid keeps.
+  bool ZapewnijMiejsce(std::size_t n, std::size_t wiecej) {
     const std::size_t potrzeba = n + wiecej + kBlok;
-    if (potrzeba > pary_.size()) Powieksz(potrzeba);
+    return potrzeba <= pary_.size() || Powieksz(potrzeba);
   }
-  void Powieksz(std::size_t potrzeba);
+  bool Powieksz(std::size_t potrzeba);
 
   // Candidates are tested in blocks of two (DwieWZasiegu), side by side, the block's end masked
   // rather than branched on: a cell's neighbourhood holds a few particles, and a loop over them one
   // by one would mispredict its end for nearly every particle.
   static constexpr std::int32_t kBlok = 2;
-  std::span<const ParaCzastek> Uporzadkowane(std::int32_t odI, std::int32_t doI, std::int32_t odJ,
-                                             std::int32_t doJ);
+  Pary Uporzadkowane(std::int32_t odI, std::int32_t doI, std::int32_t odJ, std::int32_t doJ);
   // A stable counting sort of the pairs from z into do_ by one of their numbers (od..doNumeru).
   template <std::int32_t (ParaCzastek::*numer)() const>
   void PoliczOdkladajac(std::span<const ParaCzastek> z, std::span<ParaCzastek> do_, std::int32_t od,

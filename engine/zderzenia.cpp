@@ -70,7 +70,16 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
   const auto pary =
       jedenGaz ? siatka_.ParyWGazie(x, y, pierwszaA, ostatniaA, d, d2)
                : siatka_.ParyMiedzyGazami(x, y, pierwszaA, ostatniaA, pierwszaB, ostatniaB, d, d2);
-  for (const ParaCzastek para : pary) zderz(para.I(), para.J());
+  if (pary) {
+    for (const ParaCzastek para : *pary) zderz(para.I(), para.J());
+  } else {
+    // More pairs within reach than the grid keeps: the loop over every pair finds them in turn.
+    for (std::int32_t i = pierwszaA; i <= ostatniaA; ++i) {
+      for (std::int32_t j = jedenGaz ? i + 1 : pierwszaB; j <= ostatniaB; ++j) {
+        if (CzyWZasiegu(x[i], y[i], x[j], y[j], d, d2)) zderz(i, j);
+      }
+    }
+  }
 
   // The speed sample is taken from the first particle of gas A.
   if (d > kProgOdleglosci && LiczbaProbekPredkosci < kLimitProbek && pierwszaA <= ostatniaA) {
