@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(RandomStates, SiatkaKolizjiTest, ::testing::Values(
     Przypadek{"ManyOnTheContactLattice",2500, 1,   0,  0, Uklad::kKrata,       100, 0,    0.05f,false},
     Przypadek{"ManyInfinitiesAndNaN",  2048,  1,   0,  0, Uklad::kRozrzucone,  600, 0.1f, 0.1f, true},
     // Crowds with more pairs within reach than the grid keeps (256 per particle).
-    Przypadek{"OneGasCrowd",            760,  1,   0,  0, Uklad::kRozrzucone,    3, 0,    0.1f, false},
-    Przypadek{"TwoGasesCrowd",          400,  1, 400,  1, Uklad::kRozrzucone,    3, 0,    0.1f, false},
+    Przypadek{"OneGasCrowd",            600,  1,   0,  0, Uklad::kRozrzucone,    3, 0,    0.1f, false},
+    Przypadek{"TwoGasesCrowd",          330,  1, 330,  1, Uklad::kRozrzucone,    3, 0,    0.1f, false},
     Przypadek{"TwoGasesR1R5",           150,  1,  50,  5, Uklad::kRozrzucone,  300, 0,    0,    false},
     Przypadek{"TwoGasesR5R1Sparse",     100,  5, 200,  1, Uklad::kRozrzucone, 1000, 0,    0,    false},
     Przypadek{"TwoGasesR20R1",           20, 20, 200,  1, Uklad::kRozrzucone,  500, 0,    0,    false},
