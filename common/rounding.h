@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -51,7 +52,7 @@ inline std::int32_t toInt32(std::int64_t value) { return toChecked<std::int32_t>
 // or infinite.
 inline float toSingle(double x) {
   constexpr double kMax = std::numeric_limits<float>::max();
-  if (!(x >= -kMax && x <= kMax)) detail::throwOverflow("wynik pojedynczej precyzji", x);
+  if (!(std::abs(x) <= kMax)) detail::throwOverflow("wynik pojedynczej precyzji", x);
   return static_cast<float>(x);
 }
 
