@@ -2,20 +2,12 @@
 // then collide, then a movable piston moves.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "common/rounding.h"
 #include "engine/pudlo.h"
 #include "engine/symulacja.h"
 
 namespace kinemol {
-
-namespace {
-
-// Whether toSingle takes x without failing (also false for a value that is not a number).
-int WZakresie(double x) { return std::abs(x) <= std::numeric_limits<float>::max(); }
-
-}  // namespace
 
 void Symulacja::KrokSymulacji() {
   WspZderzeniaTloka = WspolczynnikZderzenia(MasaTloka, Gaz1.Masa());
@@ -105,11 +97,14 @@ bool Symulacja::LotBloku(std::int32_t od, const Granice& g) {
     wy = yk > granicaMax ? -std::abs(wy) : wy;
     const double sx = wx * krok;
     const double sy = wy * krok;
-    // The sums are single precision, as in LotCzastki: float + float.
+    // The sums are single precision, as in LotCzastki: float + float. A product out of range
+    // becomes infinite here, and the test below sends its block to LotCzastki.
     const float px = xk + static_cast<float>(sx);
     const float py = yk + static_cast<float>(sy);
-    wZakresie &= static_cast<int>(!(podTlokiem && tlokRuchomy)) & WZakresie(sx) & WZakresie(sy) &
-                 WZakresie(px) & WZakresie(py);
+    // Integers combined bitwise, not booleans: every particle is tested, with no branch.
+    wZakresie &= static_cast<int>(!(podTlokiem && tlokRuchomy)) & static_cast<int>(fitsSingle(sx)) &
+                 static_cast<int>(fitsSingle(sy)) & static_cast<int>(fitsSingle(px)) &
+                 static_cast<int>(fitsSingle(py));
     noweX[k] = px;
     noweY[k] = py;
     noweVx[k] = wx;
