@@ -53,7 +53,6 @@ inline bool fitsSingle(double x) { return std::abs(x) <= std::numeric_limits<flo
 // A value computed in double precision, stored in single precision. OverflowError when it lies
 // outside the single-precision range or is not a number at all, so no stored value is ever NaN
 // or infinite.
-
 inline float toSingle(double x) {
   if (!fitsSingle(x)) detail::throwOverflow("wynik pojedynczej precyzji", x);
   return static_cast<float>(x);
