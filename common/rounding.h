@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -46,12 +47,14 @@ T toChecked(std::int64_t value) {
 inline std::int16_t toInt16(std::int64_t value) { return toChecked<std::int16_t>(value); }
 inline std::int32_t toInt32(std::int64_t value) { return toChecked<std::int32_t>(value); }
 
+// Whether x lies in the single-precision range (false also for a value that is not a number).
+inline bool fitsSingle(double x) { return std::abs(x) <= std::numeric_limits<float>::max(); }
+
 // A value computed in double precision, stored in single precision. OverflowError when it lies
 // outside the single-precision range or is not a number at all, so no stored value is ever NaN
 // or infinite.
 inline float toSingle(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (!(x >= -kMax && x <= kMax)) detail::throwOverflow("wynik pojedynczej precyzji", x);
+  if (!fitsSingle(x)) detail::throwOverflow("wynik pojedynczej precyzji", x);
   return static_cast<float>(x);
 }
 

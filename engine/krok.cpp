@@ -1,5 +1,6 @@
 // One time step: the particles fly after the walls and the piston have turned their velocities,
 // then collide, then a movable piston moves.
+#include <algorithm>
 #include <cmath>
 
 #include "common/rounding.h"
@@ -38,31 +39,85 @@ void Symulacja::RuchCzastek(const Gaz& gaz) {
   const std::int16_t rr = roundToInt16(gaz.R());
   PromienZaokraglony = rr;
   // A radius enters the piston's limit by its size, as it does the contact distance.
-  const float granicaTloka = toSingle(rr + static_cast<double>(PolozenieTloka) +
-                                      SredniaPredkosc * std::sqrt(std::abs(rr)) + MarginesKroku);
-  const float granicaMax = toSingle(static_cast<double>(kBokPudla) - MarginesKroku - rr);
-  const float granicaMin = toSingle(static_cast<double>(rr) + MarginesKroku);
+  const Granice g{toSingle(rr + static_cast<double>(PolozenieTloka) +
+                           SredniaPredkosc * std::sqrt(std::abs(rr)) + MarginesKroku),
+                  toSingle(static_cast<double>(kBokPudla) - MarginesKroku - rr),
+                  toSingle(static_cast<double>(rr) + MarginesKroku)};
 
   const auto [pierwsza, ostatnia] = ZakresCzastek(gaz);
-  for (std::int32_t i = pierwsza; i <= ostatnia; ++i) {
-    // Each rule sets a sign rather than negating, so a particle already heading back from
-    // beyond a limit is left alone. All comparisons are strict.
-    if (PolozenieY[i] < granicaTloka) {
-      if (TlokRuchomy != 0) {
-        OdbicieOdTloka(static_cast<std::int16_t>(i));
-      } else {
-        PredkoscY[i] = std::abs(PredkoscY[i]);
-      }
-    }
-    if (PolozenieX[i] > granicaMax) PredkoscX[i] = -std::abs(PredkoscX[i]);
-    if (PolozenieX[i] < granicaMin) PredkoscX[i] = std::abs(PredkoscX[i]);
-    if (PolozenieY[i] > granicaMax) PredkoscY[i] = -std::abs(PredkoscY[i]);
-
-    PolozenieX[i] =
-        toSingle(PolozenieX[i] + toSingle(static_cast<double>(PredkoscX[i]) * KrokCzasu));
-    PolozenieY[i] =
-        toSingle(PolozenieY[i] + toSingle(static_cast<double>(PredkoscY[i]) * KrokCzasu));
+  for (std::int32_t od = pierwsza; od <= ostatnia; od += kBlokLotu) {
+    const std::int32_t ile = std::min(kBlokLotu, ostatnia - od + 1);
+    if (ile == kBlokLotu && LotBloku(od, g)) continue;
+    for (std::int32_t i = od; i < od + ile; ++i) LotCzastki(i, g);
   }
+}
+
+void Symulacja::LotCzastki(std::int32_t i, const Granice& g) {
+  // Each rule sets a sign rather than negating, so a particle already heading back from
+  // beyond a limit is left alone. All comparisons are strict.
+  if (PolozenieY[i] < g.tloka) {
+    if (TlokRuchomy != 0) {
+      OdbicieOdTloka(static_cast<std::int16_t>(i));
+    } else {
+      PredkoscY[i] = std::abs(PredkoscY[i]);
+    }
+  }
+  if (PolozenieX[i] > g.max) PredkoscX[i] = -std::abs(PredkoscX[i]);
+  if (PolozenieX[i] < g.min) PredkoscX[i] = std::abs(PredkoscX[i]);
+  if (PolozenieY[i] > g.max) PredkoscY[i] = -std::abs(PredkoscY[i]);
+
+  PolozenieX[i] = toSingle(PolozenieX[i] + toSingle(static_cast<double>(PredkoscX[i]) * KrokCzasu));
+  PolozenieY[i] = toSingle(PolozenieY[i] + toSingle(static_cast<double>(PredkoscY[i]) * KrokCzasu));
+}
+
+// LotCzastki for each particle of the block, with no branch: a few particles meet a wall in a
+// step, in no order a processor could learn, and a block without branches is computed several
+// particles at a time. It stores nothing and answers false when a particle of the block needs
+// what only LotCzastki does (a movable piston's exchange, or a value that fails toSingle).
+bool Symulacja::LotBloku(std::int32_t od, const Granice& g) {
+  float* x = PolozenieX.data() + od;
+  float* y = PolozenieY.data() + od;
+  float* vx = PredkoscX.data() + od;
+  float* vy = PredkoscY.data() + od;
+  const bool tlokRuchomy = TlokRuchomy != 0;
+  const double krok = KrokCzasu;
+  const float granicaTloka = g.tloka;
+  const float granicaMax = g.max;
+  const float granicaMin = g.min;
+  float noweX[kBlokLotu], noweY[kBlokLotu], noweVx[kBlokLotu], noweVy[kBlokLotu];
+  int wZakresie = 1;
+  for (std::int32_t k = 0; k < kBlokLotu; ++k) {
+    const float xk = x[k];
+    const float yk = y[k];
+    const bool podTlokiem = yk < granicaTloka;
+    float wx = vx[k];
+    float wy = podTlokiem ? std::abs(vy[k]) : vy[k];
+    wx = xk > granicaMax ? -std::abs(wx) : wx;
+    wx = xk < granicaMin ? std::abs(wx) : wx;
+    wy = yk > granicaMax ? -std::abs(wy) : wy;
+    const double sx = wx * krok;
+    const double sy = wy * krok;
+    // The sums are single precision, as in LotCzastki: float + float. A product out of range
+    // becomes infinite here, and the test below sends its block to LotCzastki.
+    const float px = xk + static_cast<float>(sx);
+    const float py = yk + static_cast<float>(sy);
+    // Integers combined bitwise, not booleans: every particle is tested, with no branch.
+    wZakresie &= static_cast<int>(!(podTlokiem && tlokRuchomy)) & static_cast<int>(fitsSingle(sx)) &
+                 static_cast<int>(fitsSingle(sy)) & static_cast<int>(fitsSingle(px)) &
+                 static_cast<int>(fitsSingle(py));
+    noweX[k] = px;
+    noweY[k] = py;
+    noweVx[k] = wx;
+    noweVy[k] = wy;
+  }
+  if (!wZakresie) return false;
+  for (std::int32_t k = 0; k < kBlokLotu; ++k) {
+    x[k] = noweX[k];
+    y[k] = noweY[k];
+    vx[k] = noweVx[k];
+    vy[k] = noweVy[k];
+  }
+  return true;
 }
 
 void Symulacja::OdbicieOdTloka(std::int16_t i) {

@@ -17,7 +17,6 @@
 namespace kinemol {
 
 class Kierunek;
-class Wektor;
 
 // A presentation that cannot be set up without indexing outside the particle arrays.
 class InvalidPresentationError : public std::invalid_argument {
@@ -124,12 +123,20 @@ class Symulacja {
   friend struct DostepTestowy;
 
   void RuchCzastek(const Gaz& gaz);
+  // The limits of the walls and the piston for the gas being moved.
+  struct Granice {
+    float tloka;
+    float max;
+    float min;
+  };
+  static constexpr std::int32_t kBlokLotu = 16;  // particles moved together
+  void LotCzastki(std::int32_t i, const Granice& g);
+  bool LotBloku(std::int32_t od, const Granice& g);
   void OdbicieOdTloka(std::int16_t i);
   bool CzySieZblizaja(std::int16_t i, std::int16_t j) const;
   void ZderzenieJednegoGazu(std::int16_t i, std::int16_t j, const Kierunek& n);
   void ZderzenieRoznychGazow(std::int16_t i, std::int16_t j, const Kierunek& n);
   void LosujCzastki(const Gaz& gaz, const UstawieniaPrezentacji& p, bool drugiGaz);
-  void UstawPredkosc(std::int16_t i, const Wektor& v);
 
   std::int16_t iloscCzastek_ = 0;
   float przyspieszenieTloka_ = 0;

@@ -65,6 +65,13 @@ TEST(SinglePrecision, StoresInRangeValuesAndRejectsTheRest) {
   EXPECT_THROW(toSingle(3.5e38), OverflowError);
   EXPECT_THROW(toSingle(std::nan("")), OverflowError);
   EXPECT_THROW(toSingle(-std::numeric_limits<double>::infinity()), OverflowError);
+  // The range ends at the largest float on either side, though the next double would round to it.
+  constexpr double kMax = std::numeric_limits<float>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(toSingle(kMax), std::numeric_limits<float>::max());
+  EXPECT_EQ(toSingle(-kMax), -std::numeric_limits<float>::max());
+  EXPECT_THROW(toSingle(std::nextafter(kMax, kInf)), OverflowError);
+  EXPECT_THROW(toSingle(std::nextafter(-kMax, -kInf)), OverflowError);
 }
 
 }  // namespace

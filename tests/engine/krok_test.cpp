@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "common/rounding.h"
 #include "dostep_testowy.h"
 #include "engine/symulacja.h"
+#include "ruch_po_kolei.h"
 #include "stan_testowy.h"
+#include "support/nazwa_wiersza.h"
 
 namespace kinemol {
 namespace {
@@ -36,6 +45,23 @@ TEST_P(WallTest, TurnsTheVelocityOnlyStrictlyBeyondALimit) {
   EXPECT_EQ(s.sim.PredkoscY[1], c.expectedVy);
   EXPECT_FLOAT_EQ(s.sim.PolozenieX[1], c.x + c.expectedVx);
   EXPECT_FLOAT_EQ(s.sim.PolozenieY[1], c.y + c.expectedVy);
+}
+
+// The particles of a gas are moved several at a time: a gas of such particles moves each the
+// same as one alone.
+TEST_P(WallTest, TurnsEveryParticleOfABlockTheSame) {
+  const WallCase& c = GetParam();
+  constexpr int kCzastek = 40;  // two blocks and a few left over
+  StanTestowy s(kCzastek, 1, c.radius);
+  for (int i = 1; i <= kCzastek; ++i) s.Umiesc(i, c.x, c.y, c.vx, c.vy);
+  DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
+  for (int i = 1; i <= kCzastek; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s.sim.PredkoscX[i], c.expectedVx);
+    EXPECT_EQ(s.sim.PredkoscY[i], c.expectedVy);
+    EXPECT_FLOAT_EQ(s.sim.PolozenieX[i], c.x + c.expectedVx);
+    EXPECT_FLOAT_EQ(s.sim.PolozenieY[i], c.y + c.expectedVy);
+  }
 }
 
 // With the margin 6 the right wall and floor limit is 1000 - 6 - R, the left wall's R + 6, and
@@ -197,6 +223,118 @@ TEST(KrokSymulacji, FixedPistonNeverMoves) {
   EXPECT_EQ(s.sim.PolozenieTloka, 100.0f);
   EXPECT_EQ(s.sim.PredkoscTloka, 0.0f);
 }
+
+// The flight in blocks against the plain loop over the particles (ruch_po_kolei.h), from random
+// states: particles beyond every limit, under a fixed or a movable piston (whose exchange
+// carries the piston's velocity from particle to particle), zeros of both signs, and values
+// that leave the single-precision range, which fail both the same way, from the same state.
+struct LotPrzypadek {
+  const char* nazwa;
+  int czastek;
+  float promien;
+  bool tlokRuchomy;
+  float masaTloka;    // 0: the exchange without momentum
+  float przyGranicy;  // fraction put within a step of a limit, on either side
+  float ogromne;      // fraction given a velocity at the end of the float range, or no place
+};
+
+void PrintTo(const LotPrzypadek& p, std::ostream* os) { *os << p.nazwa; }
+
+class LotTest : public ::testing::TestWithParam<LotPrzypadek> {};
+
+TEST_P(LotTest, GivesTheSameStateAsTheLoopOverTheParticles) {
+  const LotPrzypadek& p = GetParam();
+  constexpr int kStanow = 60;
+  constexpr float kMax = std::numeric_limits<float>::max();
+  StanTestowy silnik(p.czastek, 1, p.promien);
+  StanTestowy wzor(p.czastek, 1, p.promien);
+  std::mt19937 los(99);
+  const auto jednostajnie = [&](double a, double b) {
+    return toSingle(std::uniform_real_distribution<double>(a, b)(los));
+  };
+  const auto bity = [](const Symulacja& s) {
+    std::vector<std::uint32_t> b;
+    for (const auto* t : {&s.PolozenieX, &s.PolozenieY, &s.PredkoscX, &s.PredkoscY}) {
+      for (const float f : *t) b.push_back(std::bit_cast<std::uint32_t>(f));
+    }
+    b.push_back(std::bit_cast<std::uint32_t>(s.PredkoscTloka));
+    return b;
+  };
+  int nieudanych = 0;
+  for (int k = 0; k < kStanow; ++k) {
+    SCOPED_TRACE("state " + std::to_string(k));
+    const float tlok = jednostajnie(100, 400);
+    const float predkoscTloka = jednostajnie(-3, 3);
+    const float krok = k % 3 == 0 ? 2.0f : 1.0f;
+    for (StanTestowy* s : {&silnik, &wzor}) {
+      s->sim.TlokRuchomy = p.tlokRuchomy ? 1 : 0;
+      s->sim.MasaTloka = p.masaTloka;
+      s->sim.PolozenieTloka = tlok;
+      s->sim.PredkoscTloka = predkoscTloka;
+      s->sim.KrokCzasu = krok;
+      DostepTestowy::PrzygotujOdbicieOdTloka(s->sim, WspolczynnikZderzenia(p.masaTloka, 1), 1);
+    }
+    const float granice[] = {tlok + p.promien + 6, 1000 - 6 - p.promien, p.promien + 6.0f};
+    for (int i = 1; i <= p.czastek; ++i) {
+      float x = jednostajnie(-20, 1020);
+      float y = jednostajnie(tlok - 50, 1020);
+      float vx = jednostajnie(-10, 10);
+      float vy = jednostajnie(-10, 10);
+      if (jednostajnie(0, 1) < p.przyGranicy) {
+        const float g = granice[los() % 3];
+        const float przy = g + jednostajnie(-10, 10);
+        (los() % 2 == 0 ? x : y) = los() % 4 == 0 ? g : przy;
+      }
+      if (jednostajnie(0, 1) < 0.05) vx = los() % 2 == 0 ? 0.0f : -0.0f;
+      if (jednostajnie(0, 1) < p.ogromne) {
+        // A velocity whose step overflows, or a place that is no number (a hand-made state).
+        const float ogromna = los() % 2 == 0 ? kMax : -3e38f;
+        const float nieLiczby[] = {std::numeric_limits<float>::quiet_NaN(),
+                                   std::numeric_limits<float>::infinity()};
+        if (los() % 2 == 0) {
+          vy = ogromna;
+        } else {
+          x = nieLiczby[los() % 2];
+        }
+      }
+      silnik.Umiesc(i, x, y, vx, vy);
+      wzor.Umiesc(i, x, y, vx, vy);
+    }
+    std::string blad, bladWzoru;
+    try {
+      DostepTestowy::RuchCzastek(silnik.sim, silnik.sim.Gaz1);
+    } catch (const OverflowError& e) {
+      blad = e.what();
+    }
+    try {
+      testing::RuchPoKolei(wzor.sim, wzor.sim.Gaz1);
+    } catch (const OverflowError& e) {
+      bladWzoru = e.what();
+    }
+    ASSERT_EQ(blad, bladWzoru);
+    ASSERT_EQ(bity(silnik.sim), bity(wzor.sim));
+    if (!blad.empty()) ++nieudanych;
+  }
+  // With huge values some flights failed, and some went through.
+  if (p.ogromne > 0) {
+    EXPECT_GT(nieudanych, 0);
+    EXPECT_LT(nieudanych, kStanow);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RandomStates, LotTest, ::testing::Values(
+    //           name                  count  R    movable mass   near   huge
+    LotPrzypadek{"FixedPiston",          100,  1,  false,  76.8f, 0.3f,  0},
+    LotPrzypadek{"MovablePiston",        100,  5,  true,   76.8f, 0.3f,  0},
+    LotPrzypadek{"MovableMasslessPiston", 64, 20,  true,   0,     0.5f,  0},
+    LotPrzypadek{"AllNearALimit",         47,  1,  true,   2,     1,     0},
+    LotPrzypadek{"OneBlock",              16,  1,  false,  76.8f, 0.3f,  0},
+    LotPrzypadek{"LessThanABlock",        15,  1,  true,   76.8f, 0.3f,  0},
+    LotPrzypadek{"HugeValues",           100,  1,  false,  76.8f, 0.2f,  0.003f},
+    LotPrzypadek{"HugeValuesUnderAMovablePiston", 100, 5, true, 76.8f, 0.3f, 0.003f}),
+    testing::NazwaWiersza());
+// clang-format on
 
 TEST(KrokSymulacji, NoCollisionFlagsMeansParticlesPassThroughEachOther) {
   StanTestowy s(2, 1, 5);

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "common/rounding.h"
 #include "dostep_testowy.h"
 #include "engine/symulacja.h"
 #include "geometry/kierunek.h"
 #include "stan_testowy.h"
+#include "support/stan_zderzen.h"
+#include "zderzenia_parami.h"
 
 namespace kinemol {
 namespace {
@@ -137,6 +145,77 @@ TEST(CzySieZblizaja, ComparesTheDistanceNowWithATenthOfAStepAhead) {
   s.Umiesc(2, 110, 500, 0.5f, 0);
   EXPECT_TRUE(DostepTestowy::CzySieZblizaja(s.sim, 1, 2));
   EXPECT_TRUE(DostepTestowy::CzySieZblizaja(s.sim, 2, 1));
+}
+
+// The search's written-out arithmetic against the plain one on the geometry classes
+// (zderzenia_parami.h), for every pair of velocities made of components that take its special
+// paths: zeros of both signs (the projection of the zero vector, a zero coordinate along the
+// line), lines along the axes, and components so large that a projection leaves the single-
+// precision range. Bit for bit; an overflow fails both the same way, from the same state.
+TEST(Zderzenia, WrittenOutArithmeticMatchesTheGeometryClassesOnSpecialValues) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const float skladowe[] = {0.0f, -0.0f, 1.0f, -2.5f, 3e38f, -kMax};
+  const struct {
+    float dx, dy;
+  } linie[] = {{10, 0}, {-10, 0}, {0, 10}, {0, -10}, {6, -8}, {-8, -6}};
+  const auto bity = [](const testing::StanZderzen& st) {
+    std::vector<std::uint32_t> b;
+    for (const auto* v : {&st.vx, &st.vy}) {
+      for (const float f : *v) b.push_back(std::bit_cast<std::uint32_t>(f));
+    }
+    return b;
+  };
+  // Runs one search and tells how it ended: "" or the error's text.
+  const auto przebieg = [](auto&& szukaj) -> std::string {
+    try {
+      szukaj();
+      return "";
+    } catch (const OverflowError& e) {
+      return e.what();
+    }
+  };
+  int zderzonych = 0;
+  int przepelnionych = 0;
+  for (const bool dwaGazy : {false, true}) {
+    StanTestowy silnik = dwaGazy ? StanTestowy(1, 1, 5, 1, 3, 5) : StanTestowy(2, 1, 5);
+    StanTestowy wzor = dwaGazy ? StanTestowy(1, 1, 5, 1, 3, 5) : StanTestowy(2, 1, 5);
+    const Gaz& b = dwaGazy ? silnik.sim.Gaz2 : silnik.sim.Gaz1;
+    const Gaz& bWzoru = dwaGazy ? wzor.sim.Gaz2 : wzor.sim.Gaz1;
+    for (const auto& l : linie) {
+      for (const float vxi : skladowe) {
+        for (const float vyi : skladowe) {
+          for (const float vxj : skladowe) {
+            for (const float vyj : skladowe) {
+              for (StanTestowy* s : {&silnik, &wzor}) {
+                s->Umiesc(1, 500, 500, vxi, vyi);
+                s->Umiesc(2, 500 + l.dx, 500 + l.dy, vxj, vyj);
+                // Contact distance 12, and no speed sample to carry a huge value over.
+                s->sim.SredniaPredkosc = 0;
+                s->sim.LiczbaProbekPredkosci = 200000;
+              }
+              const auto przed = testing::ZapiszStanZderzen(silnik.sim);
+              const std::string blad = przebieg([&] { silnik.sim.Zderzenia(silnik.sim.Gaz1, b); });
+              const std::string bladWzoru =
+                  przebieg([&] { testing::ZderzeniaParami(wzor.sim, wzor.sim.Gaz1, bWzoru); });
+              const auto po = testing::ZapiszStanZderzen(silnik.sim);
+              const auto poWzoru = testing::ZapiszStanZderzen(wzor.sim);
+              ASSERT_EQ(blad, bladWzoru)
+                  << dwaGazy << " line (" << l.dx << ", " << l.dy << ") v (" << vxi << ", " << vyi
+                  << ") (" << vxj << ", " << vyj << ")";
+              ASSERT_EQ(bity(po), bity(poWzoru))
+                  << dwaGazy << " line (" << l.dx << ", " << l.dy << ") v (" << vxi << ", " << vyi
+                  << ") (" << vxj << ", " << vyj << ")";
+              if (!blad.empty()) ++przepelnionych;
+              if (blad.empty() && bity(po) != bity(przed)) ++zderzonych;
+            }
+          }
+        }
+      }
+    }
+  }
+  // Both special paths were taken.
+  EXPECT_GT(zderzonych, 1000);
+  EXPECT_GT(przepelnionych, 10);
 }
 
 // Any single collision, whatever the masses, directions and velocities, keeps momentum and
