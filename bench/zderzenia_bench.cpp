@@ -46,7 +46,7 @@ class GazPoRozbiegu {
  private:
   static constexpr int kStanow = 8;
   struct Rozbieg {
-    kinemol::testing::StanZderzen poRozbiegu;        // after the run-up's last whole step
+    kinemol::testing::StanZderzen poRozbiegu;          // after the run-up's last whole step
     std::vector<kinemol::testing::StanZderzen> stany;  // before the search of its last steps
   };
   static std::map<std::pair<std::int32_t, std::int32_t>, Rozbieg>& Rozbiegi() {
