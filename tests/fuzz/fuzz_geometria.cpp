@@ -212,13 +212,17 @@ void Krok(DaneFuzz& d, Obiekty& o, MessageSink& komunikaty) {
       break;
     case 7: {
       const float a = Argument(d);
+      // Turning and reading the angle are checked apart: a turned direction whose angle in
+      // degrees overflows has been turned, and the reading alone has failed.
       Dzialaj(
           o.k,
           [&](Kierunek& k) {
             k.PlusKat(a);
-            return k.rad() + k.st();
+            return 0.0f;
           },
           "PlusKat");
+      Dzialaj(
+          o.k, [](Kierunek& k) { return k.rad() + k.st(); }, "Kierunek.Kat");
       Dzialaj(
           o.k, [](Kierunek& k) { return k.WspKier(); }, "WspKier");
       Dzialaj(
