@@ -121,17 +121,15 @@ void Symulacja::Zderzenia(const Gaz& gazA, const Gaz& gazB) {
 
   const float* x = PolozenieX.data();
   const float* y = PolozenieY.data();
-  const float* vx = PredkoscX.data();
-  const float* vy = PredkoscY.data();
   // The pairs within the contact distance are visited in the order of a loop over every pair
   // (i ascending, then j ascending), so each sees the velocities earlier pairs left.
   Kierunek n;
   const auto zderz = [&](std::int32_t i, std::int32_t j) {
-    if (!Zblizaja({x[i], y[i], vx[i], vy[i]}, {x[j], y[j], vx[j], vy[j]})) return;
-    n.z2Punktow(x[i], y[i], x[j], y[j]);
-    if (n.CzyZero()) return;  // coincident centres: no line of centres
     const auto ii = static_cast<std::int16_t>(i);
     const auto jj = static_cast<std::int16_t>(j);
+    if (!CzySieZblizaja(ii, jj)) return;
+    n.z2Punktow(x[i], y[i], x[j], y[j]);
+    if (n.CzyZero()) return;  // coincident centres: no line of centres
     if (jedenGaz) {
       ZderzenieJednegoGazu(ii, jj, n);
     } else {
