@@ -24,6 +24,11 @@ int Calkowite(double v) {
   return calkowite + static_cast<int>(reszta >= 0.5) - static_cast<int>(reszta <= -0.5);
 }
 
+// A device pixel coordinate cut to 0..granica.
+int WUrzadzeniu(double v, int granica) {
+  return static_cast<int>(std::clamp(std::floor(v), 0.0, static_cast<double>(granica)));
+}
+
 }  // namespace
 
 PowierzchniaRysowania::PowierzchniaRysowania() : obraz_(1, 1, QImage::Format_RGB32) { Wyczysc(); }
@@ -93,12 +98,35 @@ void PowierzchniaRysowania::Okrag(double x, double y, double r, std::int32_t kol
         py < rozmiar_.height() + zasieg)) {
     return;
   }
-  QPainter& m = Malarz();
-  QPen pioro(QColorZKoloru(kolor));
-  pioro.setWidth(kGruboscLinii);
-  m.setPen(pioro);
-  m.setBrush(Qt::NoBrush);
-  m.drawEllipse(QPointF(px, py), pr, pr);
+  Zakoncz();
+  // The outline is the ring of the line's width centred on the circle: every device pixel whose
+  // centre lies at least half the width inside the circle's radius and less than half the width
+  // outside it.
+  const double dpr = obraz_.devicePixelRatio();
+  const double cx = px * dpr, cy = py * dpr;
+  const double polowa = kGruboscLinii / 2.0 * dpr;
+  const double zewnetrzny = pr * dpr + polowa;
+  const double wewnetrzny = pr * dpr - polowa;
+  const QRgb kolorPiksela = qRgb(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+  const int odWiersza = WUrzadzeniu(cy - zewnetrzny, obraz_.height());
+  const int doWiersza = WUrzadzeniu(cy + zewnetrzny + 1, obraz_.height());
+  for (int wiersz = odWiersza; wiersz < doWiersza; ++wiersz) {
+    const double dy = wiersz + 0.5 - cy;
+    const double zew2 = zewnetrzny * zewnetrzny - dy * dy;
+    if (!(zew2 > 0)) continue;
+    const double zew = std::sqrt(zew2);
+    const double wew2 = wewnetrzny > 0 ? wewnetrzny * wewnetrzny - dy * dy : 0;
+    const double wew = wew2 > 0 ? std::sqrt(wew2) : 0;
+    QRgb* const linia = reinterpret_cast<QRgb*>(obraz_.scanLine(wiersz));
+    const int w = obraz_.width();
+    // Pixels i with wew <= |i + 0.5 - cx| < zew, on the left and on the right of the centre.
+    const int lewyOd = WUrzadzeniu(std::floor(cx - zew - 0.5) + 1, w);
+    const int lewyDo = WUrzadzeniu(std::floor(cx - wew - 0.5) + 1, w);
+    const int prawyOd = std::max(lewyDo, WUrzadzeniu(std::ceil(cx + wew - 0.5), w));
+    const int prawyDo = WUrzadzeniu(std::ceil(cx + zew - 0.5), w);
+    std::fill(linia + lewyOd, linia + std::max(lewyOd, lewyDo), kolorPiksela);
+    std::fill(linia + prawyOd, linia + std::max(prawyOd, prawyDo), kolorPiksela);
+  }
 }
 
 void PowierzchniaRysowania::Prostokat(double x1, double y1, double x2, double y2,

@@ -54,16 +54,16 @@ struct Wpis {
 const std::vector<Wpis> kOdciski = {
     {"start-up", 0x79c2225254358601ull, 0xd04bbde4b9360ae8ull},
     {"Start, 5 ticks", 0x2a2253fd0520ce10ull, 0xf76edfc4a79dd1d0ull},
-    {"presentation 1, 5 ticks", 0x1d414405d7595f8cull, 0x1ccf7aa979fd7fdbull},
-    {"statistics shown", 0xf6a78d52df56d6ddull, 0x76c36020200b1ef9ull},
+    {"presentation 1, 5 ticks", 0xb837bdab9c1a75baull, 0x1ccf7aa979fd7fdbull},
+    {"statistics shown", 0xfbc3d5f1b37f12abull, 0x76c36020200b1ef9ull},
     {"presentation 3, 5 ticks", 0xb9aaa0acb013b030ull, 0x94d3393aac64800bull},
     {"Ukryj, 3 ticks", 0xf74c672135701901ull, 0x21cbd16facbba7c1ull},
     {"Wyswietl, 3 ticks", 0x1d98d6b9ac397050ull, 0xd969db383ffc9165ull},
     {"statistics hidden, presentation 5, 5 ticks", 0xf4a2223c560c9900ull, 0x138a7e49a15fc684ull},
     {"statistics shown, Restart, 4 ticks", 0x4cf3c341c38bfee0ull, 0x1f5a38df191b5328ull},
-    {"statistics closed, presentation 6, 5 ticks", 0x6ee56eee4ade5242ull, 0x4180167046091e02ull},
-    {"resize, 3 ticks", 0x893b7ed909061eefull, 0x4180167046091e02ull},
-    {"Stop", 0x893b7ed909061eefull, 0xdac86908e5b190baull},
+    {"statistics closed, presentation 6, 5 ticks", 0xfd506673f50e4cd9ull, 0x4180167046091e02ull},
+    {"resize, 3 ticks", 0x344571b7cfd8a7d3ull, 0x4180167046091e02ull},
+    {"Stop", 0x344571b7cfd8a7d3ull, 0xdac86908e5b190baull},
 };
 // clang-format on
 
@@ -192,6 +192,49 @@ TEST_F(SesjaTest, PictureAndTextsOfAScriptedSession) {
                   static_cast<unsigned long long>(w.obraz),
                   static_cast<unsigned long long>(w.teksty));
     }
+  }
+}
+
+// The drawing's primitives at every kind of device pixel ratio: points at whole and half pixels,
+// boxes of every size, circles small and large, some reaching beyond the edges.
+TEST(OdciskRysowania, PrimitivesAtEveryDevicePixelRatio) {
+  struct Wzorzec {
+    double dpr;
+    std::uint64_t odcisk;
+  };
+  // clang-format off
+  const Wzorzec wzorce[] = {
+      {1, 0x9873e6dce387a485ull}, {1.25, 0xb9d6a5aa0964f76bull}, {1.5, 0x3b60a1f5b1393ceaull},
+      {2, 0x71e90f4ef60a3f1eull}, {3, 0x8694473dd061b513ull},
+  };
+  // clang-format on
+  for (const Wzorzec& w : wzorce) {
+    PowierzchniaRysowania p;
+    p.UstawKolorTla(0xF0F0F0);
+    p.UstawRozmiar(QSize(203, 117), w.dpr);
+    for (int i = 0; i < 40; ++i) {
+      const double x = -20 + i * 26.37, y = 1000 - i * 25.11;
+      p.Punkt(x, y, 0);
+      p.Punkt(x + 2.4634, y + 4.2735, 0x0000FF);  // half a pixel across, at 203 wide
+      p.Okrag(x, 1000 - y, 1 + i * 1.7, 0xFF0000);
+      p.Prostokat(x, y, x + i * 3.3, y - 4, 0x00FF00);
+    }
+    p.Prostokat(-5, 300.5, 1005, 296.5, 0xFF0000);
+    Odcisk o;
+    const QImage& obraz = p.Obraz();
+    o.Dodaj(static_cast<std::uint32_t>(obraz.width()));
+    o.Dodaj(static_cast<std::uint32_t>(obraz.height()));
+    for (int y = 0; y < obraz.height(); ++y) {
+      for (int x = 0; x < obraz.width(); ++x) {
+        o.Dodaj(static_cast<std::uint32_t>(
+            PowierzchniaRysowania::KolorZQColor(obraz.pixelColor(x, y))));
+      }
+    }
+    if (std::getenv("KINEMOL_WYPISZ_ODCISKI")) {
+      std::printf("      {%g, 0x%016llxull},\n", w.dpr,
+                  static_cast<unsigned long long>(o.Wartosc()));
+    }
+    EXPECT_EQ(o.Wartosc(), w.odcisk) << w.dpr;
   }
 }
 
