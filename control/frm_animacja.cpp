@@ -1,0 +1,323 @@
+#include "control/frm_animacja.h"
+
+#include <exception>
+
+#include "common/rounding.h"
+
+namespace kinemol {
+
+namespace {
+
+constexpr float kPrzyspieszenieTloka = 0.2f;
+
+PozycjaMenu Polecenie(const char* nazwa, const char* podpis) {
+  PozycjaMenu p;
+  p.nazwa = nazwa;
+  p.podpis = podpis;
+  return p;
+}
+
+}  // namespace
+
+frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink& komunikaty)
+    : sim_(sim), komunikaty_(komunikaty) {
+  menu_ = {
+      Polecenie("mnuStartStop", kStart),         Polecenie("mnuPrezentacje", kPrezentacje),
+      Polecenie("mnuStat", kPokazStatystyki),    Polecenie("mnuRestart", kRestart),
+      Polecenie("mnuUkrywanie", kUkryjPoWyborze), Polecenie("mnuOKinemol", kOKinemol),
+  };
+  // The presentation entries stay hidden until Utworz labels them.
+  for (int k = 1; k <= kLiczbaPrezentacji; ++k) {
+    PozycjaMenu wpis = Polecenie("mnuPrezentacja", "");
+    wpis.nazwa += std::to_string(k);
+    wpis.widoczna = false;
+    menu_[kPozPrezentacje].pozycje.push_back(wpis);
+  }
+  // Form_Load.
+  sim_.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
+  sim_.ObserwujTytul([this](const std::string& tytul) { PoUstawieniu(tytul); });
+}
+
+frmAnimacja::~frmAnimacja() { sim_.ObserwujTytul(nullptr); }
+
+void frmAnimacja::PoUstawieniu(const std::string& tytul) {
+  tytul_ = tytul;
+  ZerujStarePolozenia();
+  rysowanie_.NarysowanePolozenieTloka = sim_.PolozenieTloka;
+}
+
+void frmAnimacja::ZerujStarePolozenia() {
+  rysowanie_.StarePolozenieX.assign(sim_.PolozenieX.size(), 0.0f);
+  rysowanie_.StarePolozenieY.assign(sim_.PolozenieY.size(), 0.0f);
+}
+
+void frmAnimacja::DopasujRysowanie() {
+  const std::size_t n = sim_.PolozenieX.size();
+  if (rysowanie_.StarePolozenieX.size() != n || rysowanie_.StarePolozenieY.size() != n) {
+    ZerujStarePolozenia();
+  }
+}
+
+void frmAnimacja::Utworz() {
+  // The collection holds the six built-in presentations after start-up; an entry without an
+  // item stays hidden rather than offering a command that cannot work.
+  for (int k = 1; k <= kLiczbaPrezentacji; ++k) {
+    PozycjaMenu& p = menu_[kPozPrezentacje].pozycje[static_cast<std::size_t>(k - 1)];
+    const bool jest = k <= sim_.Prezentacje.Count();
+    p.podpis = jest ? PodpisDoslowny(sim_.Prezentacje.Item(k)->NazwaDoMenu()) : std::string();
+    p.widoczna = jest;
+  }
+}
+
+void frmAnimacja::Pokaz() { widoczne_ = true; }
+
+// ---------------------------------------------------------------------------------------------
+// What the front-end reports
+
+void frmAnimacja::Wybierz(const std::string& nazwa) {
+  if (nazwa == "mnuStartStop") return mnuStartStop_Click();
+  if (nazwa == "mnuStat") return mnuStat_Click();
+  if (nazwa == "mnuRestart") return mnuRestart_Click();
+  if (nazwa == "mnuUkrywanie") return mnuUkrywanie_Click();
+  if (nazwa == "mnuOKinemol") return mnuOKinemol_Click();
+  for (int k = 1; k <= kLiczbaPrezentacji; ++k) {
+    if (nazwa == mnuPrezentacja(k).nazwa && mnuPrezentacja(k).widoczna) {
+      return mnuPrezentacja_Click(k);
+    }
+  }
+}
+
+void frmAnimacja::TykniecieTimer1() {
+  if (timer1_) Timer1_Timer();
+}
+
+void frmAnimacja::Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadzenia) {
+  // The smallest outer size is the front-end's to keep (it knows the window's frame). Then the
+  // repaint, the world (0, 0)-(1000, 1000) over the client area with the 2-pixel line width,
+  // and the run state.
+  powierzchnia_.UstawRozmiar(szerokosc, wysokosc, pikseleUrzadzenia);
+  Odmaluj();
+  OdswiezStanAnimacji();
+}
+
+void frmAnimacja::Form_Unload() {
+  UstawTimer1(false);
+  isRunning_ = false;
+  widoczne_ = false;
+  if (oknoStatystyk_ != nullptr && oknoStatystyk_->CzyOtwarte()) oknoStatystyk_->Zamknij();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Run control
+
+void frmAnimacja::UstawTimer1(bool wlaczony) { timer1_ = wlaczony; }
+
+void frmAnimacja::PrzelaczStartStop() {
+  if (CzytaPodpis(kPozStartStop, kStart)) {
+    UstawPodpis(kPozStartStop, kStop);
+    UstawTimer1(true);
+    isRunning_ = true;
+    WznowStatystyki();
+  } else {
+    UstawPodpis(kPozStartStop, kStart);
+    UstawTimer1(false);
+    isRunning_ = false;
+    // The statistics window's timer stops by itself on its next tick.
+  }
+}
+
+// On starting, the statistics refresh resumes in a window that is shown and in its normal state;
+// starting never opens a window that is not open.
+void frmAnimacja::WznowStatystyki() {
+  OknoStatystyk* s = oknoStatystyk_;
+  if (s == nullptr || !s->CzyOtwarte() || !s->CzyWidoczne()) return;
+  if (s->CzyStanNormalny() && !s->CzyTimer2Wlaczony()) s->UstawTimer2(true);
+}
+
+void frmAnimacja::OdswiezStanAnimacji() {
+  if (CzytaPodpis(kPozStartStop, kStop)) {
+    UstawTimer1(true);
+    isRunning_ = true;
+  } else {
+    UstawTimer1(false);
+    isRunning_ = false;
+  }
+
+  OknoStatystyk* s = oknoStatystyk_;
+  if (isRunning_ && s != nullptr) {
+    // A window that is open but hidden is shown as well, so that the caption and the refresh
+    // follow what the user sees.
+    if (!s->CzyOtwarte() || !s->CzyWidoczne()) s->Pokaz();
+    // The window is shown now, minimised or not, and the caption says so: "Pokaż" over a
+    // minimised window would make the statistics command show a window that is shown already
+    // instead of hiding it. Only a window in its normal state is refreshed.
+    UstawPodpis(kPozStat, kUkryjStatystyki);
+    s->UstawTimer2(s->CzyStanNormalny());
+    if (s->CzyStanNormalny()) s->Odmaluj();
+  }
+
+  Odmaluj();
+}
+
+void frmAnimacja::UstawWidocznoscGazu(Gaz& gaz, bool widoczny) {
+  sim_.UstawWidocznoscGazu(gaz, widoczny);
+  if (gaz.NumPocz() != 1) return;  // only the base gas has a menu item
+  UstawPodpis(kPozUkrywanie, widoczny ? kUkryjPoWyborze : kWyswietl);
+}
+
+void frmAnimacja::ZamknietoStatystyki() {
+  // The window is going away: only the caption follows. Running the whole statistics command
+  // here would show a window that is being closed while hidden (for instance by the main
+  // window's own closing) and keep the program alive.
+  UstawPodpis(kPozStat, kPokazStatystyki);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+void frmAnimacja::mnuStartStop_Click() {
+  Wykonaj([this] { PrzelaczStartStop(); });
+}
+
+void frmAnimacja::mnuPrezentacja_Click(int k) {
+  Wykonaj([this, k] {
+    // The set-up checks the record before it changes anything; on an error the loaded
+    // presentation stays the one that is running.
+    sim_.ZaladujPrezentacje(sim_.Prezentacje.Item(k));
+    UstawPodpis(kPozUkrywanie, kUkryjPoWyborze);
+    UstawPodpis(kPozStartStop, kStop);
+    OdswiezStanAnimacji();
+    UstawTimer1(true);
+    Odmaluj();
+  });
+}
+
+void frmAnimacja::mnuStat_Click() {
+  Wykonaj([this] {
+    OknoStatystyk* s = oknoStatystyk_;
+    if (s == nullptr) return;
+    if (CzytaPodpis(kPozStat, kUkryjStatystyki)) {
+      UstawPodpis(kPozStat, kPokazStatystyki);
+      s->Ukryj();
+    } else {
+      UstawPodpis(kPozStat, kUkryjStatystyki);
+      s->Pokaz();
+    }
+    if (!s->CzyTimer2Wlaczony() && s->CzyStanNormalny()) s->UstawTimer2(true);
+  });
+}
+
+void frmAnimacja::mnuRestart_Click() {
+  Wykonaj([this] {
+    if (!sim_.BiezacaPrezentacja()) return;
+    const bool bylWidoczny = sim_.Gaz1Widoczny();
+    sim_.UstawPrezentacje(*sim_.BiezacaPrezentacja());
+    UstawPodpis(kPozStartStop, kStop);
+    UstawWidocznoscGazu(sim_.Gaz1, bylWidoczny);
+    UstawPodpis(kPozUkrywanie, bylWidoczny ? kUkryj : kWyswietl);
+    Odmaluj();
+    UstawTimer1(true);
+    isRunning_ = true;
+    WznowStatystyki();  // a shown statistics window refreshes whenever the animation runs
+  });
+}
+
+void frmAnimacja::mnuUkrywanie_Click() {
+  Wykonaj([this] {
+    const bool pokaz = CzytaPodpis(kPozUkrywanie, kWyswietl);
+    UstawWidocznoscGazu(sim_.Gaz1, pokaz);
+    Odmaluj();
+    UstawPodpis(kPozUkrywanie, pokaz ? kUkryj : kWyswietl);
+  });
+}
+
+void frmAnimacja::mnuOKinemol_Click() {
+  Wykonaj([this] {
+    if (oknoOProgramie_ != nullptr) oknoOProgramie_->Pokaz();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animation and drawing
+
+void frmAnimacja::Timer1_Timer() {
+  try {
+    sim_.KrokSymulacji();
+    if (sim_.Gaz1Widoczny()) WyswietlCzastki(sim_.Gaz1);
+    if (sim_.LiczbaGazow > 1 && sim_.Gaz2Widoczny()) WyswietlCzastki(sim_.Gaz2);
+    WyswietlTlok();
+  } catch (const std::exception& e) {
+    // A step that cannot go on (a value beyond its range) stops the animation where it is.
+    Zatrzymaj();
+    komunikaty_.show(std::string("Symulacja została zatrzymana: ") + e.what());
+  }
+}
+
+void frmAnimacja::WyswietlCzastki(const Gaz& vGaz) {
+  const std::int32_t c = vGaz.Kolor();
+  const std::int32_t tlo = powierzchnia_.KolorTla();
+  const std::int16_t rr = roundToInt16(vGaz.R());
+  // The cut line lies 4 units below the piston's lower edge.
+  const auto l = static_cast<float>(
+      roundToInt32(static_cast<double>(sim_.GruboscTloka) + sim_.PolozenieTloka));
+
+  // Only particle numbers that exist in the arrays are drawn (the one-gas placeholder 0..0 has
+  // none).
+  const auto [pierwsza, ostatnia] = sim_.ZakresCzastek(vGaz);
+
+  auto& x = sim_.PolozenieX;
+  auto& y = sim_.PolozenieY;
+  DopasujRysowanie();
+  auto& sx = rysowanie_.StarePolozenieX;
+  auto& sy = rysowanie_.StarePolozenieY;
+  for (std::int32_t i = pierwsza; i <= ostatnia; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (rr == 1) {
+      if (sy[k] > l) powierzchnia_.Punkt(sx[k], sy[k], tlo);
+      if (y[k] > l) powierzchnia_.Punkt(x[k], y[k], c);
+    } else {
+      powierzchnia_.Okrag(sx[k], sy[k], rr, tlo);
+      powierzchnia_.Okrag(x[k], y[k], rr, c);
+    }
+    sx[k] = x[k];
+    sy[k] = y[k];
+  }
+}
+
+void frmAnimacja::WyswietlTlok() {
+  const std::int16_t p = roundToInt16(sim_.PolozenieTloka);
+  if (p != rysowanie_.NarysowanePolozenieTloka) {
+    const double n = rysowanie_.NarysowanePolozenieTloka;
+    powierzchnia_.Prostokat(0, n - sim_.GruboscTloka - sim_.MarginesKroku, kBokPudla, n,
+                            powierzchnia_.KolorTla());
+    rysowanie_.NarysowanePolozenieTloka = p;
+  }
+  powierzchnia_.Prostokat(0, p, kBokPudla, static_cast<double>(p) - sim_.GruboscTloka,
+                          kKolorTloka);
+}
+
+void frmAnimacja::Odmaluj() { powierzchnia_.Wyczysc(); }
+
+// ---------------------------------------------------------------------------------------------
+
+void frmAnimacja::Zatrzymaj() {
+  if (!CzytaPodpis(kPozStartStop, kStart)) PrzelaczStartStop();
+}
+
+template <class Polecenie>
+void frmAnimacja::Wykonaj(Polecenie polecenie) {
+  try {
+    polecenie();
+  } catch (const std::exception& e) {
+    komunikaty_.show(std::string("Nie można wykonać polecenia: ") + e.what());
+  }
+}
+
+void Main(Symulacja& s, frmAnimacja& okno) {
+  UstawStartowe(s);
+  okno.Utworz();
+  ZaladujPrezentacjeStartowa(s);
+  okno.Pokaz();
+}
+
+}  // namespace kinemol

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/messages.h"
+#include "control/menu.h"
+#include "control/okna.h"
+#include "control/powierzchnia_rysowania.h"
+#include "engine/symulacja.h"
+
+namespace kinemol {
+
+// Where the drawing last put each particle (indexed like the particle arrays) and the piston.
+// Only the drawing reads it; every set-up starts it afresh, with every old position 0 and the
+// piston where the set-up put it.
+struct StanRysowania {
+  std::vector<float> StarePolozenieX, StarePolozenieY;
+  float NarysowanePolozenieTloka = 0;
+};
+
+// The main window's behaviour: the picture of the gas, the 50 ms animation timer and the menu
+// that runs everything, with no window system of its own. A front-end shows its state (the menu
+// as data, the caption, whether Timer1 runs, the picture) and reports the user's commands, the
+// timer's ticks and the window's resizing and closing; after each it shows the state again.
+//
+// The picture is kept between ticks and cleared by every repaint that the commands or a resize
+// ask for (Odmaluj); a tick draws only what moved, and the picture records which parts changed.
+class frmAnimacja : public StanAnimacji {
+ public:
+  static constexpr int kInterwalTimer1 = 50;  // ms
+  static constexpr std::int32_t kKolorTloka = 0xFF0000;
+  static constexpr int kLiczbaPrezentacji = 6;
+
+  // Menu captions; they are the visible run state and the commands decide by them.
+  static constexpr const char* kStart = "&Start";
+  static constexpr const char* kStop = "&Stop";
+  static constexpr const char* kPrezentacje = "&Prezentacje";
+  static constexpr const char* kPokazStatystyki = "Pokaż S&tatystyki";
+  static constexpr const char* kUkryjStatystyki = "Ukryj S&tatystyki";
+  static constexpr const char* kRestart = "&Restart";
+  static constexpr const char* kUkryjPoWyborze = "&Ukryj";
+  static constexpr const char* kUkryj = "Ukryj";
+  static constexpr const char* kWyswietl = "Wyświetl";
+  static constexpr const char* kOKinemol = "O Kinemol";
+  static constexpr const char* kTytulPoczatkowy = "Symulacja gazu";
+
+  // Window places and sizes, in twips: the designed place and client area, and the smallest
+  // outer size.
+  static constexpr int kLewo = 540, kGora = 1335;
+  static constexpr int kSzerokoscKlienta = 6105, kWysokoscKlienta = 4395;
+  static constexpr int kMinSzerokosc = 3000, kMinWysokosc = 2500;
+
+  // Creating the window gives the piston its acceleration, and from then on every set-up
+  // changes the caption and starts the drawing afresh. Errors of a command or a tick are shown
+  // through komunikaty.
+  frmAnimacja(Symulacja& sim, MessageSink& komunikaty);
+  ~frmAnimacja() override;
+  frmAnimacja(const frmAnimacja&) = delete;
+  frmAnimacja& operator=(const frmAnimacja&) = delete;
+
+  // The window as start-up sees it.
+  void Utworz();  // labels the presentation entries from the collection
+  void Pokaz();
+  bool CzyWidoczne() const { return widoczne_; }
+
+  // What the front-end shows.
+  const std::string& Tytul() const { return tytul_; }
+  // The menu bar's items, left to right; "mnuPrezentacje" holds the six presentation entries.
+  const std::vector<PozycjaMenu>& Menu() const { return menu_; }
+  const PozycjaMenu& mnuStartStop() const { return menu_[kPozStartStop]; }
+  const PozycjaMenu& mnuPrezentacje() const { return menu_[kPozPrezentacje]; }
+  const PozycjaMenu& mnuPrezentacja(int k) const {
+    return menu_[kPozPrezentacje].pozycje.at(static_cast<std::size_t>(k - 1));
+  }
+  const PozycjaMenu& mnuStat() const { return menu_[kPozStat]; }
+  const PozycjaMenu& mnuRestart() const { return menu_[kPozRestart]; }
+  const PozycjaMenu& mnuUkrywanie() const { return menu_[kPozUkrywanie]; }
+  const PozycjaMenu& mnuOKinemol() const { return menu_[kPozOKinemol]; }
+  bool Timer1Wlaczony() const { return timer1_; }
+  PowierzchniaRysowania& Powierzchnia() { return powierzchnia_; }
+  const PowierzchniaRysowania& Powierzchnia() const { return powierzchnia_; }
+  const StanRysowania& Rysowanie() const { return rysowanie_; }
+
+  // The window as the statistics window sees it.
+  bool IsRunning() const override { return isRunning_; }
+  void ZamknietoStatystyki() override;
+
+  // The other windows; null means none, and the commands skip that side.
+  void UstawOknoStatystyk(OknoStatystyk* okno) { oknoStatystyk_ = okno; }
+  void UstawOknoOProgramie(OknoOProgramie* okno) { oknoOProgramie_ = okno; }
+
+  // What the front-end reports. Wybierz runs the command of the menu item of that name (a
+  // presentation entry by "mnuPrezentacja1" to "mnuPrezentacja6"); an unknown name does
+  // nothing. TykniecieTimer1 is a tick of the window system's timer, which may still arrive
+  // after the timer was switched off: it runs Timer1_Timer only while Timer1 is on.
+  void Wybierz(const std::string& nazwa);
+  void TykniecieTimer1();
+  // The client area's new size in logical pixels and the device pixels to one of them.
+  void Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadzenia);
+  void Form_Unload();
+
+  // Run control.
+  void PrzelaczStartStop();
+  void OdswiezStanAnimacji();
+  void UstawWidocznoscGazu(Gaz& gaz, bool widoczny);
+
+  // Menu commands.
+  void mnuStartStop_Click();
+  void mnuPrezentacja_Click(int k);  // k from 1 to 6
+  void mnuStat_Click();
+  void mnuRestart_Click();
+  void mnuUkrywanie_Click();
+  void mnuOKinemol_Click();
+
+  // Animation and drawing.
+  void Timer1_Timer();
+  void WyswietlCzastki(const Gaz& vGaz);
+  void WyswietlTlok();
+  // A repaint request: clears the picture; nothing shows until the next tick draws.
+  void Odmaluj();
+
+ private:
+  // The menu bar's items by their place in it.
+  enum : std::size_t {
+    kPozStartStop,
+    kPozPrezentacje,
+    kPozStat,
+    kPozRestart,
+    kPozUkrywanie,
+    kPozOKinemol
+  };
+  void UstawPodpis(std::size_t pozycja, const char* podpis) { menu_[pozycja].podpis = podpis; }
+  bool CzytaPodpis(std::size_t pozycja, const char* podpis) const {
+    return menu_[pozycja].podpis == podpis;
+  }
+  // After every set-up: the presentation's name as the caption, the drawing started afresh.
+  void PoUstawieniu(const std::string& tytul);
+  // The old positions sized to the particle arrays, every one 0.
+  void ZerujStarePolozenia();
+  // The same, only when the arrays' size has changed without a set-up (a state made by hand).
+  void DopasujRysowanie();
+  void UstawTimer1(bool wlaczony);
+  void WznowStatystyki();
+  void Zatrzymaj();
+  // Runs a command; an error it raises is shown to the user instead of reaching the front-end.
+  template <class Polecenie>
+  void Wykonaj(Polecenie polecenie);
+
+  Symulacja& sim_;
+  MessageSink& komunikaty_;
+  OknoStatystyk* oknoStatystyk_ = nullptr;
+  OknoOProgramie* oknoOProgramie_ = nullptr;
+
+  std::vector<PozycjaMenu> menu_;
+  std::string tytul_ = kTytulPoczatkowy;
+  bool widoczne_ = false;
+  bool timer1_ = false;
+  bool isRunning_ = false;
+  StanRysowania rysowanie_;
+  PowierzchniaRysowania powierzchnia_;
+};
+
+// The program's start-up with its main window: the run-wide defaults and the presentations, the
+// window created hidden and its menu labelled, presentation 5 loaded, the window shown.
+void Main(Symulacja& s, frmAnimacja& okno);
+
+}  // namespace kinemol

@@ -1,0 +1,83 @@
+#include "control/wykres.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/rounding.h"
+#include "statistics/formatowanie.h"
+#include "statistics/rozklad_teoretyczny.h"
+
+namespace kinemol {
+
+namespace {
+// Below this many particles the count axis keeps a fixed top, so its ticks stay whole numbers.
+constexpr double kNajmniejszaSkalaLicznosci = 5;
+constexpr double kNajwiecejKrokow = 5;
+// Room above the highest bar, so that it does not touch the top of the chart.
+constexpr double kZapasNadSlupkiem = 1.1;
+}  // namespace
+
+PodzialkaOsi PodzialkaLicznosci(double najwyzszy) {
+  const double cel = najwyzszy * kZapasNadSlupkiem;
+  if (!(cel > kNajmniejszaSkalaLicznosci) || !std::isfinite(cel)) {
+    return {kNajmniejszaSkalaLicznosci, 1};
+  }
+  for (double potega = 1;; potega *= 10) {
+    for (const double mnoznik : {1.0, 2.0, 5.0}) {
+      const double krok = mnoznik * potega;
+      const double kroki = std::ceil(cel / krok);
+      if (kroki <= kNajwiecejKrokow) return {kroki * krok, krok};
+    }
+  }
+}
+
+std::vector<double> WysokosciSlupkow(const TabelaHistogramu& h) {
+  std::vector<double> wysokosci;
+  wysokosci.reserve(h.size());
+  for (const auto& wpis : h) wysokosci.push_back(wpis ? static_cast<double>(*wpis) : 0.0);
+  return wysokosci;
+}
+
+PodzialkaOsi OsLicznosci(const std::vector<double>& slupki, const std::vector<double>& teoria,
+                         bool zTeoria) {
+  double najwyzszy = 0;
+  for (double s : slupki) najwyzszy = std::max(najwyzszy, s);
+  if (zTeoria) {
+    for (double t : teoria) najwyzszy = std::max(najwyzszy, t);
+  }
+  return PodzialkaLicznosci(najwyzszy);
+}
+
+std::string HistogramJakoTekst(const TabelaHistogramu& h) {
+  std::string tekst;
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    const std::string numer = std::to_string(i + 1);
+    const std::string liczba = h[i] ? std::to_string(*h[i]) : std::string();
+    if (i + 1 < h.size()) {
+      tekst += numer + "-" + std::to_string(i + 2) + ": " + liczba + "\r\n";
+    } else {
+      tekst += numer + "- ...:" + liczba;
+    }
+  }
+  return tekst;
+}
+
+std::string OpisZgodnosci(const std::string& nazwaRozkladu, std::optional<double> roznica,
+                          char separator) {
+  if (nazwaRozkladu.empty()) return {};
+  std::string opis = "Teoria: " + nazwaRozkladu;
+  if (roznica) {
+    // A percentage to one decimal place, with no trailing zero.
+    const double procent = roundToInt32(*roznica * 1000) / 10.0;
+    opis += "; największa różnica dystrybuant: " + TekstLiczby(procent, separator) + "% cząstek";
+  }
+  return opis;
+}
+
+std::string OpisBleduTeorii(const std::string& symbol, const std::string& powod) {
+  const std::string nazwa = NazwaRozkladu(symbol);
+  return "Teoria: " + (nazwa.empty() ? std::string("rozkład") : nazwa) +
+         " nie do wyznaczenia dla tego gazu (" + powod + ")";
+}
+
+}  // namespace kinemol

@@ -1,0 +1,212 @@
+// A scripted session of the main and the statistics window, with the picture and the statistics
+// window's texts pinned by fingerprints after every step. The commands and ticks are called in
+// a fixed order (no real timers), so the session is the same on every run; a changed fingerprint
+// is a change of what the user sees.
+//
+// KINEMOL_WYPISZ_ODCISKI=1 prints the tables to paste over the constants below.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "control/program.h"
+#include "support/odcisk_stanu.h"
+#include "sysinfo/rejestr_w_pamieci.h"
+
+namespace kinemol {
+namespace {
+
+// The window background of the desktop's default palette.
+constexpr std::int32_t kTlo = 0xEFEFEF;
+
+bool Wypisuj() { return std::getenv("KINEMOL_WYPISZ_ODCISKI") != nullptr; }
+
+void DodajTekst(testing::OdciskStanu& o, const std::string& tekst) {
+  for (char c : tekst) o.Dodaj(static_cast<std::uint32_t>(static_cast<unsigned char>(c)));
+  o.Dodaj(0xFFFFFFFFu);
+}
+
+// A number as the shortest text of 17 significant digits, without the sign of a zero.
+std::string Liczba(double x) {
+  char tekst[40];
+  std::snprintf(tekst, sizeof tekst, "%.17g", x == 0 ? 0.0 : x);
+  return tekst;
+}
+
+std::uint64_t OdciskObrazu(const PowierzchniaRysowania& p) {
+  testing::OdciskStanu o;
+  o.Dodaj(static_cast<std::uint32_t>(p.SzerokoscUrzadzenia()));
+  o.Dodaj(static_cast<std::uint32_t>(p.WysokoscUrzadzenia()));
+  for (int y = 0; y < p.WysokoscUrzadzenia(); ++y) {
+    for (int x = 0; x < p.SzerokoscUrzadzenia(); ++x) {
+      o.Dodaj(static_cast<std::uint32_t>(p.KolorPikselaUrzadzenia(x, y)));
+    }
+  }
+  return o.Wartosc();
+}
+
+struct Wpis {
+  std::string nazwa;
+  std::uint64_t obraz, teksty;
+};
+
+// clang-format off
+const std::vector<Wpis> kOdciski = {
+    {"start-up", 0x79c2225254358601ull, 0xd04bbde4b9360ae8ull},
+    {"Start, 5 ticks", 0x2a2253fd0520ce10ull, 0xf76edfc4a79dd1d0ull},
+    {"presentation 1, 5 ticks", 0xb837bdab9c1a75baull, 0x1ccf7aa979fd7fdbull},
+    {"statistics shown", 0xfbc3d5f1b37f12abull, 0x76c36020200b1ef9ull},
+    {"presentation 3, 5 ticks", 0xb9aaa0acb013b030ull, 0x94d3393aac64800bull},
+    {"Ukryj, 3 ticks", 0xf74c672135701901ull, 0x21cbd16facbba7c1ull},
+    {"Wyswietl, 3 ticks", 0x1d98d6b9ac397050ull, 0xd969db383ffc9165ull},
+    {"statistics hidden, presentation 5, 5 ticks", 0xf4a2223c560c9900ull, 0x138a7e49a15fc684ull},
+    {"statistics shown, Restart, 4 ticks", 0x4cf3c341c38bfee0ull, 0x1f5a38df191b5328ull},
+    {"statistics closed, presentation 6, 5 ticks", 0xfd506673f50e4cd9ull, 0x4180167046091e02ull},
+    {"resize, 3 ticks", 0x344571b7cfd8a7d3ull, 0x4180167046091e02ull},
+    {"Stop", 0x344571b7cfd8a7d3ull, 0xdac86908e5b190baull},
+};
+// clang-format on
+
+class SesjaTest : public ::testing::Test {
+ protected:
+  SesjaTest() {
+    program.OknoStatystyk().setSeparatorDziesietny(',');
+    glowne.Powierzchnia().UstawKolorTla(kTlo);
+    program.Uruchom();
+  }
+
+  void Tykniecia(int n) {
+    for (int i = 0; i < n; ++i) glowne.TykniecieTimer1();
+  }
+  void Odswiezenie() { statystyki.TykniecieTimer2(); }
+  std::uint64_t Teksty() {
+    testing::OdciskStanu o;
+    DodajTekst(o, glowne.Tytul());
+    for (const PozycjaMenu& p : glowne.Menu()) DodajTekst(o, p.podpis);
+    const TrescOknaStatystyk& t = statystyki.Tresc();
+    DodajTekst(o, t.tytul);
+    DodajTekst(o, statystyki.CzyWidoczne() ? "1" : "0");
+    for (const std::string& s : t.lblNaWykresie) DodajTekst(o, s);
+    for (const std::string* s :
+         {&t.lblLiczbaCzastek, &t.lblSrednia, &t.lblMaksimum, &t.lblOdchylenieStand, &t.lblMinimum,
+          &t.lblSzerokoscPrzedzialu, &t.lblSumaKwadratow, &t.wykres.opisTeorii}) {
+      DodajTekst(o, *s);
+    }
+    DodajTekst(o, t.text1);
+    DodajTekst(o, std::to_string(statystyki.List1Wybrany()));
+    for (double h : t.wykres.slupki) DodajTekst(o, Liczba(h));
+    for (double y : t.wykres.teoria) DodajTekst(o, Liczba(y));
+    return o.Wartosc();
+  }
+  void Punkt(const char* nazwa) {
+    odciski.push_back({nazwa, OdciskObrazu(glowne.Powierzchnia()), Teksty()});
+  }
+
+  testing::RejestrWPamieci rejestr;
+  testing::SystemTestowy system;
+  Program program{rejestr, system, system, {}};
+  frmAnimacja& glowne = program.OknoGlowne();
+  frmWykres& statystyki = program.OknoStatystyk();
+  std::vector<Wpis> odciski;
+};
+
+TEST_F(SesjaTest, PictureAndTextsOfAScriptedSession) {
+  glowne.Form_Resize(400, 300, 1);
+  Punkt("start-up");
+  glowne.Wybierz("mnuStartStop");
+  Tykniecia(5);
+  Punkt("Start, 5 ticks");
+  glowne.Wybierz("mnuPrezentacja1");
+  Tykniecia(5);
+  Punkt("presentation 1, 5 ticks");
+  glowne.Wybierz("mnuStat");
+  Odswiezenie();
+  Tykniecia(2);
+  Punkt("statistics shown");
+  glowne.Wybierz("mnuPrezentacja3");
+  Tykniecia(5);
+  Odswiezenie();
+  Punkt("presentation 3, 5 ticks");
+  glowne.Wybierz("mnuUkrywanie");
+  Tykniecia(3);
+  Punkt("Ukryj, 3 ticks");
+  glowne.Wybierz("mnuUkrywanie");
+  Tykniecia(3);
+  Punkt("Wyswietl, 3 ticks");
+  glowne.Wybierz("mnuStat");
+  glowne.Wybierz("mnuPrezentacja5");
+  Tykniecia(5);
+  Odswiezenie();
+  Punkt("statistics hidden, presentation 5, 5 ticks");
+  glowne.Wybierz("mnuStat");
+  Odswiezenie();
+  glowne.Wybierz("mnuRestart");
+  Tykniecia(4);
+  Odswiezenie();
+  Punkt("statistics shown, Restart, 4 ticks");
+  statystyki.Zamknij();
+  glowne.Wybierz("mnuPrezentacja6");
+  Tykniecia(5);
+  Odswiezenie();
+  Punkt("statistics closed, presentation 6, 5 ticks");
+  glowne.Form_Resize(500, 350, 1);
+  Tykniecia(3);
+  Odswiezenie();
+  Punkt("resize, 3 ticks");
+  glowne.Wybierz("mnuStartStop");
+  Tykniecia(2);
+  Odswiezenie();
+  Punkt("Stop");
+
+  ASSERT_EQ(odciski.size(), kOdciski.size());
+  for (std::size_t i = 0; i < odciski.size(); ++i) {
+    EXPECT_EQ(odciski[i].nazwa, kOdciski[i].nazwa);
+    EXPECT_EQ(odciski[i].obraz, kOdciski[i].obraz) << odciski[i].nazwa << ": the picture";
+    EXPECT_EQ(odciski[i].teksty, kOdciski[i].teksty) << odciski[i].nazwa << ": the texts";
+  }
+  if (Wypisuj()) {
+    for (const Wpis& w : odciski) {
+      std::printf("    {\"%s\", 0x%016llxull, 0x%016llxull},\n", w.nazwa.c_str(),
+                  static_cast<unsigned long long>(w.obraz),
+                  static_cast<unsigned long long>(w.teksty));
+    }
+  }
+}
+
+// The drawing's primitives at every kind of device pixel ratio: points at whole and half pixels,
+// boxes of every size, circles small and large, some reaching beyond the edges.
+TEST(OdciskRysowania, PrimitivesAtEveryDevicePixelRatio) {
+  struct Wzorzec {
+    double dpr;
+    std::uint64_t odcisk;
+  };
+  // clang-format off
+  const Wzorzec wzorce[] = {
+      {1, 0x9873e6dce387a485ull}, {1.25, 0xb9d6a5aa0964f76bull}, {1.5, 0x3b60a1f5b1393ceaull},
+      {2, 0x71e90f4ef60a3f1eull}, {3, 0x8694473dd061b513ull},
+  };
+  // clang-format on
+  for (const Wzorzec& w : wzorce) {
+    PowierzchniaRysowania p;
+    p.UstawKolorTla(0xF0F0F0);
+    p.UstawRozmiar(203, 117, w.dpr);
+    for (int i = 0; i < 40; ++i) {
+      const double x = -20 + i * 26.37, y = 1000 - i * 25.11;
+      p.Punkt(x, y, 0);
+      p.Punkt(x + 2.4634, y + 4.2735, 0x0000FF);  // half a pixel across, at 203 wide
+      p.Okrag(x, 1000 - y, 1 + i * 1.7, 0xFF0000);
+      p.Prostokat(x, y, x + i * 3.3, y - 4, 0x00FF00);
+    }
+    p.Prostokat(-5, 300.5, 1005, 296.5, 0xFF0000);
+    const std::uint64_t odcisk = OdciskObrazu(p);
+    if (Wypisuj()) {
+      std::printf("      {%g, 0x%016llxull},\n", w.dpr, static_cast<unsigned long long>(odcisk));
+    }
+    EXPECT_EQ(odcisk, w.odcisk) << w.dpr;
+  }
+}
+
+}  // namespace
+}  // namespace kinemol
