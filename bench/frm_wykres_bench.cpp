@@ -1,5 +1,6 @@
-// One refresh of the statistics window over 1000 particles: the statistic, the histogram, the
-// chart data, the labels and the text box (the window refreshes once a second).
+// One refresh of the statistics window over 1000 particles (the window refreshes once a second):
+// the statistic, the histogram, the theory and the texts, and then the desktop window showing
+// them (the chart's data, the labels and the text box).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,38 +8,36 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/symulacja.h"
 #include "silent_sink.h"
-#include "ui/frm_wykres.h"
+#include "sysinfo/rejestr.h"
+#include "ui/aplikacja.h"
 
 namespace {
-
-class Zatrzymane : public kinemol::ui::StanAnimacji {
- public:
-  bool IsRunning() const override { return false; }
-  void ZamknietoStatystyki() override {}
-};
 
 void OdswiezenieOkna(benchmark::State& state, const char* wielkosc) {
   constexpr int kCzastek = 1000;
   kinemol::bench::SilentSink cisza;
-  kinemol::Symulacja sim(cisza);
+  kinemol::PlikiLokalne pliki;
+  kinemol::ui::QtUruchamiacz uruchamiacz;
+  kinemol::ui::Aplikacja aplikacja(kinemol::RejestrSystemu(), pliki, uruchamiacz, cisza);
+  aplikacja.Uruchom();
+  kinemol::Symulacja& sim = aplikacja.program().Sim();
   std::mt19937 los(7);
   std::uniform_real_distribution<float> polozenie(0, 1000), predkosc(-10, 10);
   sim.UstawLiczbeCzastek(kCzastek);
-  for (int i = 1; i <= kCzastek; ++i) {
+  for (std::size_t i = 1; i <= kCzastek; ++i) {
     sim.PolozenieX[i] = polozenie(los);
     sim.PolozenieY[i] = polozenie(los);
     sim.PredkoscX[i] = predkosc(los);
     sim.PredkoscY[i] = predkosc(los);
   }
   sim.Gaz1.Ustaw(1, 0, 1, kCzastek, 1, true);
-  sim.UstawWielkoscNaHistogramie("V");
-  Zatrzymane glowne;
-  kinemol::ui::frmWykres okno(sim, glowne);
+  kinemol::frmWykres& okno = aplikacja.program().OknoStatystyk();
   okno.Pokaz();
+  aplikacja.Odzwierciedl();
   for (auto _ : state) {
     okno.Aktualizacja(sim.Gaz1, wielkosc);
+    aplikacja.Odzwierciedl();
     QApplication::processEvents();  // lets the chart lay its bars out
   }
 }

@@ -22,8 +22,8 @@ PozycjaMenu Polecenie(const char* nazwa, const char* podpis) {
 frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink& komunikaty)
     : sim_(sim), komunikaty_(komunikaty) {
   menu_ = {
-      Polecenie("mnuStartStop", kStart),         Polecenie("mnuPrezentacje", kPrezentacje),
-      Polecenie("mnuStat", kPokazStatystyki),    Polecenie("mnuRestart", kRestart),
+      Polecenie("mnuStartStop", kStart),          Polecenie("mnuPrezentacje", kPrezentacje),
+      Polecenie("mnuStat", kPokazStatystyki),     Polecenie("mnuRestart", kRestart),
       Polecenie("mnuUkrywanie", kUkryjPoWyborze), Polecenie("mnuOKinemol", kOKinemol),
   };
   // The presentation entries stay hidden until Utworz labels them.
@@ -292,8 +292,7 @@ void frmAnimacja::WyswietlTlok() {
                             powierzchnia_.KolorTla());
     rysowanie_.NarysowanePolozenieTloka = p;
   }
-  powierzchnia_.Prostokat(0, p, kBokPudla, static_cast<double>(p) - sim_.GruboscTloka,
-                          kKolorTloka);
+  powierzchnia_.Prostokat(0, p, kBokPudla, static_cast<double>(p) - sim_.GruboscTloka, kKolorTloka);
 }
 
 void frmAnimacja::Odmaluj() { powierzchnia_.Wyczysc(); }

@@ -68,8 +68,8 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
     return TekstLiczby(ObetnijDoCyfrZnaczacych(x, cyfry), separator_);
   };
   TrescOknaStatystyk t;
-  const std::string wybrany = list1Wybrany_ >= 0 ? list1_.at(static_cast<std::size_t>(list1Wybrany_))
-                                                 : std::string();
+  const std::string wybrany =
+      list1Wybrany_ >= 0 ? list1_.at(static_cast<std::size_t>(list1Wybrany_)) : std::string();
   t.tytul = "Histogram - " + wybrany + " gazu podstawowego";
   t.lblSrednia = "Średnia: " + liczba(st.Srednia(), 3);
   t.lblMaksimum = "Maksimum: " + liczba(st.Maksimum(), 3);
@@ -100,11 +100,10 @@ void frmWykres::Teoria(const Gaz& vGaz, const std::string& vWielkosc, const Tabe
   try {
     wykres.teoria =
         RozkladTeoretyczny(s_.Czastki(), s_.PolozenieTloka, vGaz, statystyka_, vWielkosc);
-    wykres.opisTeorii =
-        wykres.teoria.empty()
-            ? std::string()
-            : OpisZgodnosci(NazwaRozkladu(vWielkosc), RoznicaDystrybuant(h, wykres.teoria),
-                            separator_);
+    wykres.opisTeorii = wykres.teoria.empty()
+                            ? std::string()
+                            : OpisZgodnosci(NazwaRozkladu(vWielkosc),
+                                            RoznicaDystrybuant(h, wykres.teoria), separator_);
   } catch (const std::exception& e) {
     wykres.teoria.clear();
     wykres.opisTeorii = OpisBleduTeorii(vWielkosc, e.what());

@@ -42,9 +42,8 @@ void PowierzchniaRysowania::UstawRozmiar(int szerokosc, int wysokosc, double pik
                   Piksel(kolorTla_));
   kafliWWierszu_ = (szerokoscUrzadzenia_ + kKafel - 1) / kKafel;
   const int kafliWKolumnie = (wysokoscUrzadzenia_ + kKafel - 1) / kKafel;
-  zmienioneKafle_.assign(static_cast<std::size_t>(kafliWWierszu_) *
-                             static_cast<std::size_t>(kafliWKolumnie),
-                         0);
+  zmienioneKafle_.assign(
+      static_cast<std::size_t>(kafliWWierszu_) * static_cast<std::size_t>(kafliWKolumnie), 0);
   Wyczysc();
 }
 
@@ -146,7 +145,8 @@ void PowierzchniaRysowania::Wypelnij(int odX, int doX, int odY, int doY, std::ui
 void PowierzchniaRysowania::Zaznacz(int odX, int doX, int odY, int doY) {
   for (int ky = odY / kKafel; ky <= (doY - 1) / kKafel; ++ky) {
     std::uint8_t* const wiersz =
-        zmienioneKafle_.data() + static_cast<std::size_t>(ky) * static_cast<std::size_t>(kafliWWierszu_);
+        zmienioneKafle_.data() +
+        static_cast<std::size_t>(ky) * static_cast<std::size_t>(kafliWWierszu_);
     for (int kx = odX / kKafel; kx <= (doX - 1) / kKafel; ++kx) wiersz[kx] = 1;
   }
   zmiany_ = true;
@@ -161,8 +161,9 @@ const std::vector<ProstokatPikseli>& PowierzchniaRysowania::PobierzZmiany() {
   const int kafliWKolumnie = static_cast<int>(zmienioneKafle_.size()) / kafliWWierszu_;
   for (int ky = 0; ky < kafliWKolumnie; ++ky) {
     noweOtwarte_.clear();
-    std::uint8_t* const wiersz = zmienioneKafle_.data() + static_cast<std::size_t>(ky) *
-                                                              static_cast<std::size_t>(kafliWWierszu_);
+    std::uint8_t* const wiersz =
+        zmienioneKafle_.data() +
+        static_cast<std::size_t>(ky) * static_cast<std::size_t>(kafliWWierszu_);
     const int y = ky * kKafel;
     const int wysokosc = std::min(kKafel, wysokoscUrzadzenia_ - y);
     for (int kx = 0; kx < kafliWWierszu_;) {
@@ -193,9 +194,9 @@ const std::vector<ProstokatPikseli>& PowierzchniaRysowania::PobierzZmiany() {
 
 std::int32_t PowierzchniaRysowania::KolorPikselaUrzadzenia(int x, int y) const {
   if (x < 0 || y < 0 || x >= szerokoscUrzadzenia_ || y >= wysokoscUrzadzenia_) return -1;
-  const std::uint32_t p = piksele_[static_cast<std::size_t>(y) *
-                                       static_cast<std::size_t>(szerokoscUrzadzenia_) +
-                                   static_cast<std::size_t>(x)];
+  const std::uint32_t p =
+      piksele_[static_cast<std::size_t>(y) * static_cast<std::size_t>(szerokoscUrzadzenia_) +
+               static_cast<std::size_t>(x)];
   if constexpr (std::endian::native == std::endian::little) {
     return static_cast<std::int32_t>(p & 0xFFFFFFu);
   } else {

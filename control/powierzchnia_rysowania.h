@@ -55,7 +55,9 @@ class PowierzchniaRysowania {
   // The image in device pixels, SzerokoscUrzadzenia() * WysokoscUrzadzenia() of them.
   int SzerokoscUrzadzenia() const { return szerokoscUrzadzenia_; }
   int WysokoscUrzadzenia() const { return wysokoscUrzadzenia_; }
-  const std::uint8_t* Bajty() const { return reinterpret_cast<const std::uint8_t*>(piksele_.data()); }
+  const std::uint8_t* Bajty() const {
+    return reinterpret_cast<const std::uint8_t*>(piksele_.data());
+  }
   // The colour of one device pixel as 0x00BBGGRR; -1 outside the image.
   std::int32_t KolorPikselaUrzadzenia(int x, int y) const;
   // The colour of one logical pixel: that of the first device pixel in it; -1 outside.

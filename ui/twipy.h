@@ -3,15 +3,12 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
-#include <cmath>
+
+#include "control/ekran.h"
 
 namespace kinemol::ui {
 
-// Window places and sizes are given in twips (1/1440 inch): 15 twips are one pixel at 96 dots
-// per inch, and the pixel count follows the screen's logical DPI.
-inline int twipyNaPiksele(int twipy, double dpi) {
-  return static_cast<int>(std::lround(twipy * dpi / 1440.0));
-}
+inline int twipyNaPiksele(int twipy, double dpi) { return TwipyNaPiksele(twipy, dpi); }
 
 inline double dpiOkna(const QWidget& okno) { return okno.logicalDpiX(); }
 
@@ -27,6 +24,10 @@ inline QRect twipyNaPiksele(int lewo, int gora, int szerokosc, int wysokosc, dou
 // A control's place and size given in twips, in pixels at its window's DPI.
 inline QRect miejsceWOknie(const QWidget& okno, int lewo, int gora, int szerokosc, int wysokosc) {
   return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpiOkna(okno));
+}
+
+inline ProstokatPikseli ProstokatZQRect(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
 }
 
 }  // namespace kinemol::ui

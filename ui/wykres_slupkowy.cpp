@@ -6,31 +6,8 @@
 #include <QFontMetricsF>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 namespace kinemol::ui {
-
-namespace {
-// Below this many particles the count axis keeps a fixed top, so its ticks stay whole numbers.
-constexpr double kNajmniejszaSkalaLicznosci = 5;
-constexpr double kNajwiecejKrokow = 5;
-// Room above the highest bar, so that it does not touch the top of the chart.
-constexpr double kZapasNadSlupkiem = 1.1;
-}  // namespace
-
-PodzialkaOsi PodzialkaLicznosci(double najwyzszy) {
-  const double cel = najwyzszy * kZapasNadSlupkiem;
-  if (!(cel > kNajmniejszaSkalaLicznosci) || !std::isfinite(cel)) {
-    return {kNajmniejszaSkalaLicznosci, 1};
-  }
-  for (double potega = 1;; potega *= 10) {
-    for (const double mnoznik : {1.0, 2.0, 5.0}) {
-      const double krok = mnoznik * potega;
-      const double kroki = std::ceil(cel / krok);
-      if (kroki <= kNajwiecejKrokow) return {kroki * krok, krok};
-    }
-  }
-}
 
 WykresSlupkowy::WykresSlupkowy(QWidget* parent)
     // The view owns the chart from the start; one given later would leave the view's own
@@ -61,7 +38,7 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   osY_->setLabelFormat(QStringLiteral("%.0f"));
   osY_->setTickType(QValueAxis::TicksDynamic);
   osY_->setTickAnchor(0);
-  UstawPodzialke(PodzialkaLicznosci(0));
+  UstawPodzialke(PodzialkaOsi{});
   wykres->addAxis(osX_, Qt::AlignBottom);
   wykres->addAxis(osY_, Qt::AlignLeft);
   seria_->attachAxis(osX_);
@@ -71,21 +48,14 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
 }
 
-void WykresSlupkowy::UstawDane(const TabelaHistogramu& tabela) {
-  QList<qreal> wysokosci;
-  wysokosci.reserve(static_cast<qsizetype>(tabela.size()));
-  qreal najwyzszy = 0;
-  for (const auto& wpis : tabela) {
-    const qreal w = wpis ? static_cast<qreal>(*wpis) : 0.0;
-    wysokosci.append(w);
-    najwyzszy = std::max(najwyzszy, w);
-  }
+void WykresSlupkowy::UstawDane(const std::vector<double>& slupki, const PodzialkaOsi& os) {
+  QList<qreal> wysokosci(slupki.begin(), slupki.end());
   slupki_->remove(0, slupki_->count());
   slupki_->append(wysokosci);
   const auto n = static_cast<qreal>(std::max<qsizetype>(wysokosci.size(), 1));
   osX_->setRange(-0.5, n - 0.5);
   osX_->setTickInterval(n > 25 ? 5 : 1);
-  UstawPodzialke(PodzialkaLicznosci(najwyzszy));
+  UstawPodzialke(os);
 }
 
 void WykresSlupkowy::UstawPodzialke(const PodzialkaOsi& podzialka) {

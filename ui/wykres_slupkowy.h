@@ -2,8 +2,9 @@
 
 #include <QChartView>
 #include <QList>
+#include <vector>
 
-#include "statistics/statystyka.h"
+#include "control/wykres.h"
 
 class QBarSeries;
 class QBarSet;
@@ -11,27 +12,16 @@ class QValueAxis;
 
 namespace kinemol::ui {
 
-// The count axis's scale: from 0 to gora in steps of krok, both whole round numbers.
-struct PodzialkaOsi {
-  double gora;
-  double krok;
-  bool operator==(const PodzialkaOsi&) const = default;
-};
-
-// A scale for counts up to najwyzszy: a step of 1, 2 or 5 times a power of ten, at most five
-// steps, and some room above the highest bar; at least 0 to 5 in steps of 1.
-PodzialkaOsi PodzialkaLicznosci(double najwyzszy);
-
-// The statistics window's chart: one bar per entry of a histogram table, in table order; an
-// empty entry shows as an empty (zero-height) bar.
+// The statistics window's chart: one bar per entry of a histogram table, in table order, on a
+// count axis from 0 to a round top.
 class WykresSlupkowy : public QChartView {
   Q_OBJECT
 
  public:
   explicit WykresSlupkowy(QWidget* parent = nullptr);
 
-  // Replaces the whole data set at once and rescales both axes to it.
-  void UstawDane(const TabelaHistogramu& tabela);
+  // Replaces the whole data set at once and sets both axes: the bars along, the given scale up.
+  void UstawDane(const std::vector<double>& slupki, const PodzialkaOsi& os);
   // The bar heights now shown, one per entry.
   QList<qreal> Dane() const;
   void Przerysuj();

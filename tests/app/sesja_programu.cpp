@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ui/aplikacja.h"
-#include "ui/frm_about.h"
 
 namespace {
 
@@ -30,35 +29,36 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
 
   kinemol::ui::Aplikacja program;
-  kinemol::ui::frmAnimacja& okno = program.OknoGlowne();
-  kinemol::ui::frmWykres& statystyki = program.OknoStatystyk();
+  kinemol::ui::OknoAnimacjiQt& okno = program.OknoGlowne();
+  kinemol::ui::OknoWykresuQt& statystyki = program.OknoStatystyk();
   program.Uruchom();
+  auto polecenie = [&okno](const char* nazwa) { okno.Akcja(nazwa)->trigger(); };
 
   bool udane = true;
   // One step every 400 ms, so that the timers tick and the windows draw in between.
   const std::vector<std::function<void()>> kroki{
-      [&] { okno.mnuStat()->trigger(); },
+      [&] { polecenie("mnuStat"); },
       [&] {
         Sprawdz(statystyki.isVisible(), "okno statystyk", udane);
-        okno.mnuPrezentacja(1)->trigger();
+        polecenie("mnuPrezentacja1");
       },
       [&] {
-        Sprawdz(okno.IsRunning(), "prezentacja 1", udane);
-        okno.mnuPrezentacja(3)->trigger();
+        Sprawdz(okno.Timer1().isActive(), "prezentacja 1", udane);
+        polecenie("mnuPrezentacja3");
       },
-      [&] { okno.mnuOKinemol()->trigger(); },
+      [&] { polecenie("mnuOKinemol"); },
       [&] {
-        Sprawdz(kinemol::ui::OtwarteOknoOProgramie() != nullptr, "okno O Kinemol", udane);
-        okno.mnuPrezentacja(6)->trigger();
+        Sprawdz(program.OknoOProgramie() != nullptr, "okno O Kinemol", udane);
+        polecenie("mnuPrezentacja6");
       },
-      [&] { okno.mnuStartStop()->trigger(); },
+      [&] { polecenie("mnuStartStop"); },
       [&] {
         okno.close();  // the statistics window closes with it
         Sprawdz(!statystyki.isVisible(), "zamknięcie statystyk", udane);
       },
-      [] {
+      [&] {
         // The last window: its closing ends the program.
-        if (QWidget* o = kinemol::ui::OtwarteOknoOProgramie()) o->close();
+        if (QWidget* o = program.OknoOProgramie()) o->close();
       },
   };
   std::size_t nastepny = 0;

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "support/recording_sink.h"
-#include "ui/frm_animacja.h"
-#include "ui/frm_wykres.h"
+#include "sysinfo/rejestr_w_pamieci.h"
+#include "ui/aplikacja.h"
 #include "ui/wykres_slupkowy.h"
 
 namespace kinemol::ui {
@@ -23,16 +23,16 @@ QImage Rgb32(const QImage& obraz) { return obraz.convertToFormat(QImage::Format_
 
 class HiDpiTest : public ::testing::Test {
  protected:
-  HiDpiTest() : sim(sink), okno(sim, &sink), statystyki(sim, okno) {
-    okno.UstawOknoStatystyk(&statystyki);
-    Main(sim, okno);
+  HiDpiTest() {
+    aplikacja.Uruchom();
     QCoreApplication::processEvents();
   }
 
-  testing::RecordingSink sink;
-  Symulacja sim;
-  frmAnimacja okno;
-  frmWykres statystyki;
+  testing::RejestrWPamieci rejestr;
+  testing::SystemTestowy system;
+  testing::RecordingSink komunikaty;
+  Aplikacja aplikacja{rejestr, system, system, komunikaty, {}};
+  OknoAnimacjiQt& okno = aplikacja.OknoGlowne();
 };
 
 TEST_F(HiDpiTest, TheScreenHasTwoDevicePixelsToALogicalOne) {
@@ -43,34 +43,34 @@ TEST_F(HiDpiTest, TheScreenHasTwoDevicePixelsToALogicalOne) {
 // The picture has the screen's own pixels, and the window shows it pixel for pixel: what the
 // user sees is exactly what was drawn, not a logical picture scaled up.
 TEST_F(HiDpiTest, TheMainWindowShowsThePictureInDevicePixels) {
-  PowierzchniaRysowania& p = okno.Powierzchnia();
-  EXPECT_EQ(p.Rozmiar(), okno.Obszar()->size());
+  const PowierzchniaRysowania& p = aplikacja.program().OknoGlowne().Powierzchnia();
+  EXPECT_EQ(p.Szerokosc(), okno.Obszar()->width());
   EXPECT_EQ(p.PikseleUrzadzenia(), 2);
-  EXPECT_EQ(p.Obraz().size(), okno.Obszar()->size() * 2);
+  EXPECT_EQ(p.SzerokoscUrzadzenia(), okno.Obszar()->width() * 2);
 
-  okno.mnuPrezentacja_Click(1);  // black points, red circles, the blue piston
-  okno.Timer1_Timer();
+  okno.Akcja("mnuPrezentacja1")->trigger();  // black points, red circles, the blue piston
+  okno.Timer1().stop();
+  aplikacja.program().OknoGlowne().Timer1_Timer();
+  aplikacja.Odzwierciedl();
   const QPixmap widok = okno.Obszar()->grab();
   EXPECT_EQ(widok.devicePixelRatio(), 2);
   const QImage ekran = Rgb32(widok.toImage());
-  const QImage obraz = Rgb32(p.Obraz());
+  const QImage obraz = Rgb32(okno.Obszar()->Obraz());
   ASSERT_EQ(ekran.size(), obraz.size());
   EXPECT_TRUE(ekran == obraz);
 
   // Nothing is blended: every pixel is the background or one of the colours drawn.
   QSet<std::int32_t> kolory;
-  for (int y = 0; y < obraz.height(); ++y) {
-    for (int x = 0; x < obraz.width(); ++x) {
-      kolory.insert(PowierzchniaRysowania::KolorZQColor(obraz.pixelColor(x, y)));
-    }
+  for (int y = 0; y < p.WysokoscUrzadzenia(); ++y) {
+    for (int x = 0; x < p.SzerokoscUrzadzenia(); ++x) kolory.insert(p.KolorPikselaUrzadzenia(x, y));
   }
   EXPECT_EQ(kolory, (QSet<std::int32_t>{p.KolorTla(), 0, 0x0000FF, 0xFF0000}));
 }
 
 // The chart and the texts of the statistics window are drawn at the screen's resolution.
 TEST_F(HiDpiTest, TheStatisticsWindowIsDrawnInDevicePixels) {
-  okno.mnuPrezentacja_Click(2);
-  statystyki.Timer2_Timer();
+  okno.Akcja("mnuPrezentacja2")->trigger();
+  OknoWykresuQt& statystyki = aplikacja.OknoStatystyk();
   ASSERT_TRUE(statystyki.isVisible());
   QWidget* const czesci[] = {&statystyki, statystyki.MSChart1(), statystyki.LblSrednia()};
   for (QWidget* w : czesci) {

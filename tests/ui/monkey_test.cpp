@@ -21,12 +21,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/symulacja.h"
 #include "support/recording_sink.h"
 #include "sysinfo/rejestr_w_pamieci.h"
-#include "ui/frm_about.h"
-#include "ui/frm_animacja.h"
-#include "ui/frm_wykres.h"
+#include "ui/aplikacja.h"
 
 namespace kinemol::ui {
 namespace {
@@ -52,18 +49,16 @@ int LiczbaPolecen() {
 
 class MonkeyTest : public ::testing::Test {
  protected:
-  MonkeyTest() : sim(komunikaty), okno(sim, &komunikaty), wykres(sim, okno) {
-    okno.UstawOknoStatystyk(&wykres);
+  MonkeyTest() {
     // The About window's services stand in for the system's: its "System Info" button (also
-    // reached by Alt+S while the window is active) reports to a sink of its own instead of a
-    // modal message box.
-    okno.UstawOknoOProgramie([this] { PokazOProgramie(&okno, uslugi); });
-    Main(sim, okno);
+    // reached by Alt+S while the window is active) reports to the sink instead of a modal
+    // message box.
+    aplikacja.Uruchom();
     QCoreApplication::processEvents();
   }
 
   ~MonkeyTest() override {
-    if (frmAbout* o = OtwarteOknoOProgramie()) o->close();
+    if (OknoOProgramieQt* o = aplikacja.OknoOProgramie()) o->close();
     okno.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -74,24 +69,24 @@ class MonkeyTest : public ::testing::Test {
     std::uniform_int_distribution<int> rodzaj(0, 15);
     switch (rodzaj(los)) {
       case 0:
-        okno.mnuStartStop()->trigger();
+        okno.Akcja("mnuStartStop")->trigger();
         return "menu Start/Stop";
       case 1: {
         const int k = Od(1, frmAnimacja::kLiczbaPrezentacji);
-        okno.mnuPrezentacja(k)->trigger();
+        okno.Akcja("mnuPrezentacja" + std::to_string(k))->trigger();
         return "menu presentation " + std::to_string(k);
       }
       case 2:
-        okno.mnuStat()->trigger();
+        okno.Akcja("mnuStat")->trigger();
         return "menu statistics";
       case 3:
-        okno.mnuRestart()->trigger();
+        okno.Akcja("mnuRestart")->trigger();
         return "menu Restart";
       case 4:
-        okno.mnuUkrywanie()->trigger();
+        okno.Akcja("mnuUkrywanie")->trigger();
         return "menu hide/show";
       case 5:
-        okno.mnuOKinemol()->trigger();
+        okno.Akcja("mnuOKinemol")->trigger();
         return "menu About";
       case 6:
         return KlawiszDostepu();
@@ -124,7 +119,7 @@ class MonkeyTest : public ::testing::Test {
         QTest::mouseDClick(&wykres, Qt::LeftButton, {}, QPoint(1, 1));
         return "double-click on the statistics window";
       case 13: {
-        frmAbout* o = OtwarteOknoOProgramie();
+        OknoOProgramieQt* o = aplikacja.OknoOProgramie();
         if (o == nullptr) return "About: none open";
         switch (Od(0, 3)) {
           case 0:
@@ -176,40 +171,51 @@ class MonkeyTest : public ::testing::Test {
     }
   }
 
+  // The timers' ticks, as their QTimers would give them.
   std::string Tykniecie() {
     std::string co = "tick:";
     if (okno.Timer1().isActive()) {
-      okno.Timer1_Timer();
+      program.OknoGlowne().TykniecieTimer1();
       co += " Timer1";
     }
     if (wykres.Timer2()->isActive()) {
-      wykres.Timer2_Timer();
+      program.OknoStatystyk().TykniecieTimer2();
       co += " Timer2";
     }
+    aplikacja.Odzwierciedl();
     return co;
   }
 
-  // The run state as the menu shows it; empty when it holds.
+  // The run state as the menu shows it, and the windows as the program has them; empty when
+  // both hold.
   std::string Naruszenie() {
     std::ostringstream b;
-    const bool stop = okno.mnuStartStop()->text() == Q(frmAnimacja::kStop);
-    if (stop != okno.IsRunning() || okno.IsRunning() != okno.Timer1().isActive()) {
-      b << "Start/Stop reads \"" << okno.mnuStartStop()->text().toStdString() << "\", IsRunning "
-        << okno.IsRunning() << ", Timer1 " << okno.Timer1().isActive() << "; ";
+    const frmAnimacja& g = program.OknoGlowne();
+    const frmWykres& s = program.OknoStatystyk();
+    const QString startStop = okno.Akcja("mnuStartStop")->text();
+    const bool stop = startStop == Q(frmAnimacja::kStop);
+    if (stop != g.IsRunning() || g.IsRunning() != okno.Timer1().isActive()) {
+      b << "Start/Stop reads \"" << startStop.toStdString() << "\", IsRunning " << g.IsRunning()
+        << ", Timer1 " << okno.Timer1().isActive() << "; ";
     }
     // Shown: open and visible, minimised or not; the caption follows what the statistics command
     // would do, hide a shown window or show one that is not.
-    const bool pokazane = wykres.CzyOtwarte() && wykres.isVisible();
-    const bool ukryjStat = okno.mnuStat()->text() == Q(frmAnimacja::kUkryjStatystyki);
-    if (ukryjStat != pokazane) {
-      b << "statistics reads \"" << okno.mnuStat()->text().toStdString() << "\", window open "
-        << wykres.CzyOtwarte() << ", visible " << wykres.isVisible() << ", normal "
-        << wykres.CzyStanNormalny() << "; ";
+    const bool pokazane = s.CzyOtwarte() && wykres.isVisible();
+    const QString stat = okno.Akcja("mnuStat")->text();
+    if ((stat == Q(frmAnimacja::kUkryjStatystyki)) != pokazane) {
+      b << "statistics reads \"" << stat.toStdString() << "\", window open " << s.CzyOtwarte()
+        << ", visible " << wykres.isVisible() << ", normal " << s.CzyStanNormalny() << "; ";
     }
-    if (okno.IsRunning() && pokazane && wykres.CzyStanNormalny() && !wykres.Timer2()->isActive()) {
+    if (wykres.isVisible() != s.CzyWidoczne() ||
+        wykres.Timer2()->isActive() != s.CzyTimer2Wlaczony()) {
+      b << "the statistics window shows visible " << wykres.isVisible() << " and Timer2 "
+        << wykres.Timer2()->isActive() << " where the program has " << s.CzyWidoczne() << " and "
+        << s.CzyTimer2Wlaczony() << "; ";
+    }
+    if (g.IsRunning() && pokazane && s.CzyStanNormalny() && !wykres.Timer2()->isActive()) {
       b << "the animation runs and the statistics window is shown, but Timer2 is off; ";
     }
-    const QString ukryj = okno.mnuUkrywanie()->text();
+    const QString ukryj = okno.Akcja("mnuUkrywanie")->text();
     const bool czytaUkryj =
         ukryj == Q(frmAnimacja::kUkryj) || ukryj == Q(frmAnimacja::kUkryjPoWyborze);
     if (!czytaUkryj && ukryj != Q(frmAnimacja::kWyswietl))
@@ -218,20 +224,30 @@ class MonkeyTest : public ::testing::Test {
       b << "hide reads \"" << ukryj.toStdString() << "\", Gaz1Widoczny " << sim.Gaz1Widoczny()
         << ", Gaz1.CzyWyswietl " << sim.Gaz1.CzyWyswietl() << "; ";
     }
-    if (!komunikaty.texts.empty()) b << "a message was shown: " << komunikaty.texts.back() << "; ";
+    for (const PozycjaMenu& p : g.Menu()) {
+      if (okno.Akcja(p.nazwa)->text() != QString::fromStdString(p.podpis)) {
+        b << p.nazwa << " shows \"" << okno.Akcja(p.nazwa)->text().toStdString() << "\" for \""
+          << p.podpis << "\"; ";
+      }
+    }
+    // The one message a user may see here is the About window's, from its System Info button.
+    for (const std::string& k : komunikaty.texts) {
+      if (k != kKomunikatBrakInformacji) b << "a message was shown: " << k << "; ";
+    }
+    komunikaty.texts.clear();
     return b.str();
   }
 
   int Od(int a, int b) { return std::uniform_int_distribution<int>(a, b)(los); }
 
-  testing::RecordingSink komunikaty;
   testing::RejestrWPamieci rejestr;
   testing::SystemTestowy system;
-  testing::RecordingSink komunikatyOProgramie;
-  UslugiSystemu uslugi{rejestr, system, system, komunikatyOProgramie, {}};
-  Symulacja sim;
-  frmAnimacja okno;
-  frmWykres wykres;
+  testing::RecordingSink komunikaty;
+  Aplikacja aplikacja{rejestr, system, system, komunikaty, {}};
+  Program& program = aplikacja.program();
+  Symulacja& sim = program.Sim();
+  OknoAnimacjiQt& okno = aplikacja.OknoGlowne();
+  OknoWykresuQt& wykres = aplikacja.OknoStatystyk();
   std::uint64_t ziarno = Ziarno();
   std::mt19937_64 los{ziarno};
 };

@@ -1,0 +1,212 @@
+#include "ui/okno_animacji_qt.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "ui/twipy.h"
+
+namespace kinemol::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::int32_t KolorZQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+}  // namespace
+
+ObszarRysowania::ObszarRysowania(const PowierzchniaRysowania& powierzchnia, QWidget* parent)
+    : QWidget(parent), powierzchnia_(powierzchnia) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage ObszarRysowania::Obraz() const {
+  const PowierzchniaRysowania& p = powierzchnia_;
+  QImage obraz(p.Bajty(), p.SzerokoscUrzadzenia(), p.WysokoscUrzadzenia(),
+               static_cast<qsizetype>(p.SzerokoscUrzadzenia()) * 4, QImage::Format_RGBX8888);
+  obraz.setDevicePixelRatio(p.PikseleUrzadzenia());
+  return obraz;
+}
+
+void ObszarRysowania::paintEvent(QPaintEvent* e) {
+  // The picture is in device pixels: each part to show is found in its own pixels.
+  const QImage obraz = Obraz();
+  const qreal dpr = obraz.devicePixelRatio();
+  QPainter p(this);
+  for (const QRect& r : e->region()) {
+    const QRectF cel(r);
+    p.drawImage(cel, obraz, QRectF(cel.topLeft() * dpr, cel.size() * dpr));
+  }
+}
+
+OknoAnimacjiQt::OknoAnimacjiQt(frmAnimacja& okno, std::function<void()> poZdarzeniu,
+                               QWidget* parent)
+    : QMainWindow(parent),
+      okno_(okno),
+      poZdarzeniu_(std::move(poZdarzeniu)),
+      obszar_(new ObszarRysowania(okno.Powierzchnia(), this)) {
+  setCentralWidget(obszar_);
+  UtworzMenu();
+  timer1_.setInterval(frmAnimacja::kInterwalTimer1);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Zglos([this] { okno_.TykniecieTimer1(); }); });
+  okno_.Powierzchnia().UstawKolorTla(KolorZQColor(palette().color(QPalette::Window)));
+  Odzwierciedl();
+
+  // The client area has its designed size, widened where the menu bar needs more room to show
+  // every command in one row: Qt's menu bar puts what does not fit behind a button instead of
+  // wrapping it onto a second row.
+  const double dpi = dpiOkna(*this);
+  const QSize klient =
+      twipyNaPiksele(frmAnimacja::kSzerokoscKlienta, frmAnimacja::kWysokoscKlienta, dpi);
+  move(twipyNaPiksele(frmAnimacja::kLewo, dpi), twipyNaPiksele(frmAnimacja::kGora, dpi));
+  resize(std::max(klient.width(), SzerokoscPaskaMenu()),
+         klient.height() + menuBar()->sizeHint().height());
+}
+
+OknoAnimacjiQt::~OknoAnimacjiQt() { timer1_.stop(); }
+
+void OknoAnimacjiQt::UtworzMenu() {
+  QMenuBar* pasek = menuBar();
+  for (const PozycjaMenu& p : okno_.Menu()) {
+    if (p.pozycje.empty()) {
+      QAction* a = pasek->addAction(Q(p.podpis));
+      akcje_[p.nazwa] = a;
+      connect(a, &QAction::triggered, this,
+              [this, nazwa = p.nazwa] { Zglos([this, &nazwa] { okno_.Wybierz(nazwa); }); });
+      continue;
+    }
+    QMenu* menu = pasek->addMenu(Q(p.podpis));
+    akcje_[p.nazwa] = menu->menuAction();
+    if (p.nazwa == "mnuPrezentacje") mnuPrezentacje_ = menu;
+    for (const PozycjaMenu& wpis : p.pozycje) {
+      QAction* a = menu->addAction(Q(wpis.podpis));
+      akcje_[wpis.nazwa] = a;
+      connect(a, &QAction::triggered, this,
+              [this, nazwa = wpis.nazwa] { Zglos([this, &nazwa] { okno_.Wybierz(nazwa); }); });
+    }
+  }
+}
+
+QAction* OknoAnimacjiQt::Akcja(const std::string& nazwa) const {
+  const auto it = akcje_.find(nazwa);
+  return it == akcje_.end() ? nullptr : it->second;
+}
+
+int OknoAnimacjiQt::SzerokoscPaskaMenu() {
+  // The captions that change with the run state, each item with every caption it can show.
+  const struct {
+    const char* pozycja;
+    std::initializer_list<const char*> podpisy;
+  } zmienne[] = {
+      {"mnuStartStop", {frmAnimacja::kStart, frmAnimacja::kStop}},
+      {"mnuStat", {frmAnimacja::kPokazStatystyki, frmAnimacja::kUkryjStatystyki}},
+      {"mnuUkrywanie", {frmAnimacja::kUkryjPoWyborze, frmAnimacja::kUkryj, frmAnimacja::kWyswietl}},
+  };
+  QMenuBar* pasek = menuBar();
+  const int teraz = pasek->sizeHint().width();
+  int szerokosc = teraz;
+  for (const auto& z : zmienne) {
+    QAction* a = Akcja(z.pozycja);
+    const QString podpis = a->text();
+    int najszerszy = teraz;
+    for (const char* p : z.podpisy) {
+      a->setText(QString::fromUtf8(p));
+      najszerszy = std::max(najszerszy, pasek->sizeHint().width());
+    }
+    a->setText(podpis);
+    szerokosc += najszerszy - teraz;
+  }
+  return szerokosc;
+}
+
+void OknoAnimacjiQt::Zglos(const std::function<void()>& zdarzenie) {
+  zdarzenie();
+  if (poZdarzeniu_) poZdarzeniu_();
+}
+
+void OknoAnimacjiQt::Odzwierciedl() {
+  const QString tytul = Q(okno_.Tytul());
+  if (windowTitle() != tytul) setWindowTitle(tytul);
+  OdzwierciedlMenu();
+  if (okno_.Timer1Wlaczony() != timer1_.isActive()) {
+    if (okno_.Timer1Wlaczony()) {
+      timer1_.start();
+    } else {
+      timer1_.stop();
+    }
+  }
+  if (okno_.CzyWidoczne() && !isVisible()) show();
+  OdzwierciedlObraz();
+}
+
+void OknoAnimacjiQt::OdzwierciedlMenu() {
+  auto odzwierciedl = [this](const PozycjaMenu& p) {
+    QAction* a = Akcja(p.nazwa);
+    const QString podpis = Q(p.podpis);
+    if (a->text() != podpis) a->setText(podpis);
+    if (a->isEnabled() != p.wlaczona) a->setEnabled(p.wlaczona);
+    if (a->isVisible() != p.widoczna) a->setVisible(p.widoczna);
+  };
+  for (const PozycjaMenu& p : okno_.Menu()) {
+    odzwierciedl(p);
+    for (const PozycjaMenu& wpis : p.pozycje) odzwierciedl(wpis);
+  }
+}
+
+void OknoAnimacjiQt::OdzwierciedlObraz() {
+  const PowierzchniaRysowania& p = okno_.Powierzchnia();
+  const std::vector<ProstokatPikseli>& zmiany = okno_.Powierzchnia().PobierzZmiany();
+  if (zmiany.empty()) return;
+  // Device pixels to the logical pixels that hold them.
+  const double dpr = p.PikseleUrzadzenia();
+  QRegion obszar;
+  for (const ProstokatPikseli& z : zmiany) {
+    const int lewo = static_cast<int>(std::floor(z.x / dpr));
+    const int gora = static_cast<int>(std::floor(z.y / dpr));
+    const int prawo = static_cast<int>(std::ceil(z.Prawo() / dpr));
+    const int dol = static_cast<int>(std::ceil(z.Dol() / dpr));
+    obszar += QRect(lewo, gora, prawo - lewo, dol - gora);
+  }
+  obszar_->update(obszar);
+}
+
+void OknoAnimacjiQt::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  PrzyciagnijDoMinimum();
+  Zglos([this] {
+    okno_.Form_Resize(obszar_->width(), obszar_->height(), obszar_->devicePixelRatioF());
+  });
+}
+
+void OknoAnimacjiQt::PrzyciagnijDoMinimum() {
+  // The smallest outer size: the window manager's frame counts, so it is added to the window's
+  // own size.
+  const double dpi = dpiOkna(*this);
+  const QSize minimum = twipyNaPiksele(frmAnimacja::kMinSzerokosc, frmAnimacja::kMinWysokosc, dpi);
+  const QSize ramka = frameGeometry().size() - geometry().size();
+  const QSize zewnetrzny = size() + ramka;
+  if (zewnetrzny.width() < minimum.width() || zewnetrzny.height() < minimum.height()) {
+    resize(std::max(zewnetrzny.width(), minimum.width()) - ramka.width(),
+           std::max(zewnetrzny.height(), minimum.height()) - ramka.height());
+  }
+}
+
+void OknoAnimacjiQt::closeEvent(QCloseEvent* e) {
+  Zglos([this] { okno_.Form_Unload(); });
+  timer1_.stop();
+  QMainWindow::closeEvent(e);
+}
+
+void OknoAnimacjiQt::keyPressEvent(QKeyEvent* e) { QMainWindow::keyPressEvent(e); }
+
+}  // namespace kinemol::ui
