@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/procesor.h"
 #include "common/rounding.h"
 #include "engine/pudlo.h"
 #include "engine/symulacja.h"
@@ -10,6 +11,9 @@
 namespace kinemol {
 
 void Symulacja::KrokSymulacji() {
+  // A window's drawing may leave the AVX registers dirty, which slows every SSE instruction of
+  // the step on many processors.
+  ZwolnijRejestryAvx();
   WspZderzeniaTloka = WspolczynnikZderzenia(MasaTloka, Gaz1.Masa());
   RuchCzastek(Gaz1);
   if (LiczbaGazow == 2) {
