@@ -207,6 +207,17 @@ void OknoAnimacjiQt::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
 }
 
-void OknoAnimacjiQt::keyPressEvent(QKeyEvent* e) { QMainWindow::keyPressEvent(e); }
+// F10 enters the menu bar at its first item, as on the desktops' own windows; the arrows, Enter
+// and Esc then work as after Alt.
+void OknoAnimacjiQt::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
+    QMenuBar* pasek = menuBar();
+    pasek->setFocus(Qt::MenuBarFocusReason);
+    pasek->setActiveAction(pasek->actions().value(0));
+    e->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
+}
 
 }  // namespace kinemol::ui

@@ -210,6 +210,28 @@ TEST_F(OknoAnimacjiQtTest, AccessKeysWorkFromTheKeyboard) {
   EXPECT_FALSE(aplikacja.OknoStatystyk().isVisible());
 }
 
+// F10 enters the menu bar at its first item, shown as active; the arrows move along it and Enter
+// runs the item, so "O Kinemol", which has no access key, is reached from the keyboard too.
+TEST_F(OknoAnimacjiQtTest, F10EntersTheMenuBarWithItsFocusShown) {
+  qt.activateWindow();
+  QMenuBar* pasek = qt.menuBar();
+  QTest::keyClick(&qt, Qt::Key_F10);
+  EXPECT_EQ(pasek->activeAction(), qt.Akcja("mnuStartStop"));
+  EXPECT_TRUE(pasek->hasFocus());
+  QTest::keyClick(pasek, Qt::Key_Right);
+  QTest::keyClick(pasek, Qt::Key_Right);
+  EXPECT_EQ(pasek->activeAction(), qt.Akcja("mnuStat"));
+  QTest::keyClick(pasek, Qt::Key_Return);
+  EXPECT_TRUE(aplikacja.OknoStatystyk().isVisible());
+
+  qt.activateWindow();
+  QTest::keyClick(&qt, Qt::Key_F10);
+  QTest::keyClick(pasek, Qt::Key_Left);  // from the first item round to the last
+  EXPECT_EQ(pasek->activeAction(), qt.Akcja("mnuOKinemol"));
+  QTest::keyClick(pasek, Qt::Key_Return);
+  EXPECT_NE(aplikacja.OknoOProgramie(), nullptr);
+}
+
 TEST_F(OknoAnimacjiQtTest, ClosingWhileRunningStopsTheTimerAndClosesTheStatistics) {
   qt.Akcja("mnuPrezentacja3")->trigger();
   ASSERT_TRUE(qt.Timer1().isActive());
