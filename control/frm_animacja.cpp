@@ -19,8 +19,9 @@ PozycjaMenu Polecenie(const char* nazwa, const char* podpis) {
 
 }  // namespace
 
-frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink& komunikaty)
-    : sim_(sim), komunikaty_(komunikaty) {
+frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink& komunikaty,
+                         PowierzchniaRysowania::FormatPikseli format)
+    : sim_(sim), komunikaty_(komunikaty), powierzchnia_(format) {
   menu_ = {
       Polecenie("mnuStartStop", kStart),          Polecenie("mnuPrezentacje", kPrezentacje),
       Polecenie("mnuStat", kPokazStatystyki),     Polecenie("mnuRestart", kRestart),

@@ -54,8 +54,10 @@ class frmAnimacja : public StanAnimacji {
 
   // Creating the window gives the piston its acceleration, and from then on every set-up
   // changes the caption and starts the drawing afresh. Errors of a command or a tick are shown
-  // through komunikaty.
-  frmAnimacja(Symulacja& sim, MessageSink& komunikaty);
+  // through komunikaty. The picture's pixels lie in memory as format says.
+  frmAnimacja(Symulacja& sim, MessageSink& komunikaty,
+              PowierzchniaRysowania::FormatPikseli format =
+                  PowierzchniaRysowania::FormatPikseli::kBajtyRgba);
   ~frmAnimacja() override;
   frmAnimacja(const frmAnimacja&) = delete;
   frmAnimacja& operator=(const frmAnimacja&) = delete;

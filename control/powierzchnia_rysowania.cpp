@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 namespace kinemol {
 
@@ -29,12 +30,18 @@ int WUrzadzeniu(double v, int granica) {
 
 }  // namespace
 
-PowierzchniaRysowania::PowierzchniaRysowania() { UstawRozmiar(1, 1); }
+PowierzchniaRysowania::PowierzchniaRysowania(FormatPikseli format) : format_(format) {
+  UstawRozmiar(1, 1);
+}
 
 void PowierzchniaRysowania::UstawRozmiar(int szerokosc, int wysokosc, double pikseleUrzadzenia) {
   dpr_ = pikseleUrzadzenia > 0 && std::isfinite(pikseleUrzadzenia) ? pikseleUrzadzenia : 1;
   szerokosc_ = std::max(szerokosc, 1);
   wysokosc_ = std::max(wysokosc, 1);
+  skalaX_ = szerokosc_ / kBokSwiata;
+  skalaY_ = wysokosc_ / kBokSwiata;
+  const int calkowity = dpr_ <= 8 ? static_cast<int>(dpr_) : 0;
+  calkowityDpr_ = calkowity == dpr_ ? calkowity : 0;
   szerokoscUrzadzenia_ = std::max(static_cast<int>(std::floor(szerokosc_ * dpr_ + 0.5)), 1);
   wysokoscUrzadzenia_ = std::max(static_cast<int>(std::floor(wysokosc_ * dpr_ + 0.5)), 1);
   piksele_.assign(static_cast<std::size_t>(szerokoscUrzadzenia_) *
@@ -65,15 +72,20 @@ void PowierzchniaRysowania::Punkt(double x, double y, std::int32_t kolor) {
   const int r = kGruboscLinii / 2;
   const int lewo = Calkowite(px) - r;
   const int gora = Calkowite(py) - r;
-  // A logical pixel edge v lies at device v * ratio; a device pixel belongs to the dot when its
-  // centre lies past the dot's first edge and not past its last one.
-  auto naUrzadzenie = [this](int v, int granica) {
-    return std::clamp(static_cast<int>(std::floor(v * dpr_ + 0.5)), 0, granica);
-  };
-  Wypelnij(naUrzadzenie(lewo, szerokoscUrzadzenia_),
-           naUrzadzenie(lewo + kGruboscLinii, szerokoscUrzadzenia_),
-           naUrzadzenie(gora, wysokoscUrzadzenia_),
-           naUrzadzenie(gora + kGruboscLinii, wysokoscUrzadzenia_), Piksel(kolor));
+  Wypelnij(NaUrzadzenie(lewo, szerokoscUrzadzenia_),
+           NaUrzadzenie(lewo + kGruboscLinii, szerokoscUrzadzenia_),
+           NaUrzadzenie(gora, wysokoscUrzadzenia_),
+           NaUrzadzenie(gora + kGruboscLinii, wysokoscUrzadzenia_), Piksel(kolor));
+}
+
+int PowierzchniaRysowania::NaUrzadzenie(int v, int granica) const {
+  // A logical pixel edge v lies at device v * ratio; a device pixel belongs to what is drawn
+  // when its centre lies past the first edge and not past the last one. At a whole ratio that
+  // is the edge itself, found without a floating-point step: a tick of a large gas draws two
+  // dots for each particle.
+  const int urzadzenie =
+      calkowityDpr_ != 0 ? v * calkowityDpr_ : static_cast<int>(std::floor(v * dpr_ + 0.5));
+  return std::clamp(urzadzenie, 0, granica);
 }
 
 void PowierzchniaRysowania::Okrag(double x, double y, double r, std::int32_t kolor) {
@@ -123,13 +135,10 @@ void PowierzchniaRysowania::Prostokat(double x1, double y1, double x2, double y2
   // The edge line is centred on the box's outline, so it widens the box by half its width: the
   // logical pixels from Calkowite(lewo) - r to Calkowite(prawo) + r - 1, and so down.
   const int r = kGruboscLinii / 2;
-  auto naUrzadzenie = [this](int v, int granica) {
-    return std::clamp(static_cast<int>(std::floor(v * dpr_ + 0.5)), 0, granica);
-  };
-  Wypelnij(naUrzadzenie(Calkowite(lewo) - r, szerokoscUrzadzenia_),
-           naUrzadzenie(Calkowite(prawo) + r, szerokoscUrzadzenia_),
-           naUrzadzenie(Calkowite(gora) - r, wysokoscUrzadzenia_),
-           naUrzadzenie(Calkowite(dol) + r, wysokoscUrzadzenia_), Piksel(kolor));
+  Wypelnij(NaUrzadzenie(Calkowite(lewo) - r, szerokoscUrzadzenia_),
+           NaUrzadzenie(Calkowite(prawo) + r, szerokoscUrzadzenia_),
+           NaUrzadzenie(Calkowite(gora) - r, wysokoscUrzadzenia_),
+           NaUrzadzenie(Calkowite(dol) + r, wysokoscUrzadzenia_), Piksel(kolor));
 }
 
 void PowierzchniaRysowania::Wypelnij(int odX, int doX, int odY, int doY, std::uint32_t piksel) {
@@ -155,38 +164,33 @@ void PowierzchniaRysowania::Zaznacz(int odX, int doX, int odY, int doY) {
 const std::vector<ProstokatPikseli>& PowierzchniaRysowania::PobierzZmiany() {
   zmienione_.clear();
   if (!zmiany_) return zmienione_;
-  // The runs of changed tiles in each row of tiles; a run right below one of the same columns
-  // lengthens that one.
-  otwarte_.clear();
+  // Each row of tiles gives one rectangle from its first changed tile to its last, which joins
+  // the rectangle of the row above where it spans the same columns. A front-end then repaints a
+  // few rectangles, each a little more than what changed in it: a toolkit spends more on every
+  // rectangle than on the pixels of a small one.
   const int kafliWKolumnie = static_cast<int>(zmienioneKafle_.size()) / kafliWWierszu_;
   for (int ky = 0; ky < kafliWKolumnie; ++ky) {
-    noweOtwarte_.clear();
     std::uint8_t* const wiersz =
         zmienioneKafle_.data() +
         static_cast<std::size_t>(ky) * static_cast<std::size_t>(kafliWWierszu_);
+    std::uint8_t* const koniec = wiersz + kafliWWierszu_;
+    std::uint8_t* const pierwszy = std::find(wiersz, koniec, std::uint8_t{1});
+    if (pierwszy == koniec) continue;
+    std::uint8_t* const ostatni = std::find(std::make_reverse_iterator(koniec),
+                                            std::make_reverse_iterator(pierwszy), std::uint8_t{1})
+                                      .base();
+    std::fill(pierwszy, ostatni, std::uint8_t{0});
     const int y = ky * kKafel;
+    const int x = static_cast<int>(pierwszy - wiersz) * kKafel;
+    const int szerokosc =
+        std::min(static_cast<int>(ostatni - wiersz) * kKafel, szerokoscUrzadzenia_) - x;
     const int wysokosc = std::min(kKafel, wysokoscUrzadzenia_ - y);
-    for (int kx = 0; kx < kafliWWierszu_;) {
-      if (wiersz[kx] == 0) {
-        ++kx;
-        continue;
-      }
-      const int od = kx;
-      while (kx < kafliWWierszu_ && wiersz[kx] != 0) wiersz[kx++] = 0;
-      const int x = od * kKafel;
-      const int szerokosc = std::min(kx * kKafel, szerokoscUrzadzenia_) - x;
-      const auto powyzej = std::find_if(otwarte_.begin(), otwarte_.end(), [&](std::size_t i) {
-        return zmienione_[i].x == x && zmienione_[i].szerokosc == szerokosc;
-      });
-      if (powyzej != otwarte_.end()) {
-        zmienione_[*powyzej].wysokosc += wysokosc;
-        noweOtwarte_.push_back(*powyzej);
-      } else {
-        zmienione_.push_back({x, y, szerokosc, wysokosc});
-        noweOtwarte_.push_back(zmienione_.size() - 1);
-      }
+    if (!zmienione_.empty() && zmienione_.back().x == x &&
+        zmienione_.back().szerokosc == szerokosc && zmienione_.back().Dol() == y) {
+      zmienione_.back().wysokosc += wysokosc;
+    } else {
+      zmienione_.push_back({x, y, szerokosc, wysokosc});
     }
-    std::swap(otwarte_, noweOtwarte_);
   }
   zmiany_ = false;
   return zmienione_;
@@ -197,12 +201,19 @@ std::int32_t PowierzchniaRysowania::KolorPikselaUrzadzenia(int x, int y) const {
   const std::uint32_t p =
       piksele_[static_cast<std::size_t>(y) * static_cast<std::size_t>(szerokoscUrzadzenia_) +
                static_cast<std::size_t>(x)];
-  if constexpr (std::endian::native == std::endian::little) {
-    return static_cast<std::int32_t>(p & 0xFFFFFFu);
+  std::uint32_t r, g, b;
+  if (format_ == FormatPikseli::kSlowoXrgb || std::endian::native == std::endian::big) {
+    // The word holds its bytes from the most significant: 0xFFRRGGBB, or R, G, B, 255.
+    const bool xrgb = format_ == FormatPikseli::kSlowoXrgb;
+    r = (p >> (xrgb ? 16 : 24)) & 0xFFu;
+    g = (p >> (xrgb ? 8 : 16)) & 0xFFu;
+    b = (p >> (xrgb ? 0 : 8)) & 0xFFu;
   } else {
-    return static_cast<std::int32_t>(((p >> 24) & 0xFFu) | ((p >> 8) & 0xFF00u) |
-                                     ((p << 8) & 0xFF0000u));
+    r = p & 0xFFu;
+    g = (p >> 8) & 0xFFu;
+    b = (p >> 16) & 0xFFu;
   }
+  return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
 std::int32_t PowierzchniaRysowania::KolorPiksela(int x, int y) const {
@@ -210,12 +221,14 @@ std::int32_t PowierzchniaRysowania::KolorPiksela(int x, int y) const {
   return KolorPikselaUrzadzenia(static_cast<int>(x * dpr_), static_cast<int>(y * dpr_));
 }
 
-std::uint32_t PowierzchniaRysowania::Piksel(std::int32_t kolor) {
+std::uint32_t PowierzchniaRysowania::Piksel(std::int32_t kolor) const {
   const auto k = static_cast<std::uint32_t>(kolor);
+  const std::uint32_t r = k & 0xFFu, g = (k >> 8) & 0xFFu, b = (k >> 16) & 0xFFu;
+  if (format_ == FormatPikseli::kSlowoXrgb) return 0xFF000000u | (r << 16) | (g << 8) | b;
   if constexpr (std::endian::native == std::endian::little) {
-    return 0xFF000000u | (k & 0xFFFFFFu);
+    return 0xFF000000u | (b << 16) | (g << 8) | r;
   } else {
-    return ((k & 0xFFu) << 24) | ((k & 0xFF00u) << 8) | ((k >> 8) & 0xFF00u) | 0xFFu;
+    return (r << 24) | (g << 16) | (b << 8) | 0xFFu;
   }
 }
 

@@ -16,8 +16,8 @@ namespace kinemol {
 // Sizes and places are in logical pixels, those of the window that shows the picture; the image
 // itself has the screen's device pixels (PikseleUrzadzenia of them to a logical pixel each way),
 // so that a 2-pixel line stays 2 logical pixels wide and sharp on a high-density screen. Its
-// memory holds every device pixel as the bytes R, G, B and 255, row after row with no gap, as a
-// browser's ImageData and Qt's RGBX8888 images do: a front-end shows it without a copy.
+// memory holds every device pixel in 4 bytes, row after row with no gap, in the layout the
+// front-end shows without a copy or a conversion (FormatPikseli).
 //
 // The picture notes which parts of it each primitive changed, so that a front-end repaints only
 // those (PobierzZmiany).
@@ -26,7 +26,13 @@ class PowierzchniaRysowania {
   static constexpr double kBokSwiata = kBokPudla;
   static constexpr int kGruboscLinii = 2;
 
-  PowierzchniaRysowania();
+  // How a pixel lies in memory: the bytes R, G, B and 255 (a browser's ImageData, Qt's RGBX8888),
+  // or the 32-bit word 0xFFRRGGBB in the processor's own byte order (Qt's RGB32, which Qt draws
+  // from without converting).
+  enum class FormatPikseli { kBajtyRgba, kSlowoXrgb };
+
+  explicit PowierzchniaRysowania(FormatPikseli format = FormatPikseli::kBajtyRgba);
+  FormatPikseli Format() const { return format_; }
 
   // A new size in logical pixels (a side below 1 is kept as 1) and the device pixels to one of
   // them (1 when not positive or not a number); the picture is cleared. The image has the
@@ -63,23 +69,28 @@ class PowierzchniaRysowania {
   // The colour of one logical pixel: that of the first device pixel in it; -1 outside.
   std::int32_t KolorPiksela(int x, int y) const;
 
-  // The device pixels changed since the last call, as rectangles that do not overlap, ordered by
-  // their top rows; the whole image after Wyczysc or a new size. The record starts afresh. The
-  // list is valid until the next call.
+  // The device pixels changed since the last call, within a few rectangles that do not overlap,
+  // from the top down; the whole image after Wyczysc or a new size. The record starts afresh;
+  // the list is valid until the next call.
   const std::vector<ProstokatPikseli>& PobierzZmiany();
 
   // Logical pixels per world unit.
-  double SkalaX() const { return szerokosc_ / kBokSwiata; }
-  double SkalaY() const { return wysokosc_ / kBokSwiata; }
+  double SkalaX() const { return skalaX_; }
+  double SkalaY() const { return skalaY_; }
 
  private:
+  // The device pixel edge of the logical pixel edge v, cut to 0..granica.
+  int NaUrzadzenie(int v, int granica) const;
   // Fills device pixels [odX, doX) x [odY, doY), already cut to the image, and notes the change.
   void Wypelnij(int odX, int doX, int odY, int doY, std::uint32_t piksel);
   void Zaznacz(int odX, int doX, int odY, int doY);
-  static std::uint32_t Piksel(std::int32_t kolor);
+  std::uint32_t Piksel(std::int32_t kolor) const;
 
+  FormatPikseli format_;
   int szerokosc_ = 1, wysokosc_ = 1;
   double dpr_ = 1;
+  int calkowityDpr_ = 1;  // the ratio where it is a whole number, else 0
+  double skalaX_ = 1 / kBokSwiata, skalaY_ = 1 / kBokSwiata;
   int szerokoscUrzadzenia_ = 1, wysokoscUrzadzenia_ = 1;
   std::vector<std::uint32_t> piksele_;
   std::int32_t kolorTla_ = 0xFFFFFF;
@@ -89,9 +100,8 @@ class PowierzchniaRysowania {
   int kafliWWierszu_ = 1;
   std::vector<std::uint8_t> zmienioneKafle_;
   bool zmiany_ = false;
-  // PobierzZmiany's list and its scratch, kept so that a tick allocates nothing.
+  // PobierzZmiany's list, kept so that a tick allocates nothing.
   std::vector<ProstokatPikseli> zmienione_;
-  std::vector<std::size_t> otwarte_, noweOtwarte_;
 };
 
 }  // namespace kinemol

@@ -33,9 +33,12 @@ class KolejkaKomunikatow : public MessageSink {
 // its windows' state and reports every event to them.
 class Program {
  public:
-  // The About window's command works with the registry, the files and the program starts given.
+  // The About window's command works with the registry, the files and the program starts given;
+  // the main window's picture has the pixel format the front-end shows.
   Program(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& uruchamiacz,
-          std::span<const std::string_view> programyZastepcze = kProgramyInformacjiOSystemie);
+          std::span<const std::string_view> programyZastepcze = kProgramyInformacjiOSystemie,
+          PowierzchniaRysowania::FormatPikseli format =
+              PowierzchniaRysowania::FormatPikseli::kBajtyRgba);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

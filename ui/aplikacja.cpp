@@ -24,7 +24,9 @@ Aplikacja::Aplikacja(std::unique_ptr<UslugiDomyslne> domyslne)
 Aplikacja::Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& uruchamiacz,
                      MessageSink& pokaz, std::span<const std::string_view> programyZastepcze)
     : pokaz_(pokaz),
-      program_(rejestr, pliki, uruchamiacz, programyZastepcze),
+      // The picture in the layout of Qt's RGB32 images, which Qt draws without converting.
+      program_(rejestr, pliki, uruchamiacz, programyZastepcze,
+               PowierzchniaRysowania::FormatPikseli::kSlowoXrgb),
       glowne_(program_.OknoGlowne(), [this] { Odzwierciedl(); }),
       statystyki_(program_.OknoStatystyk(), &glowne_, [this] { Odzwierciedl(); }) {}
 

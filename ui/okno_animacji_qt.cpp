@@ -21,6 +21,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+QImage::Format FormatQImage(const PowierzchniaRysowania& p) {
+  return p.Format() == PowierzchniaRysowania::FormatPikseli::kSlowoXrgb ? QImage::Format_RGB32
+                                                                        : QImage::Format_RGBX8888;
+}
+
 std::int32_t KolorZQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 }  // namespace
@@ -33,19 +38,19 @@ ObszarRysowania::ObszarRysowania(const PowierzchniaRysowania& powierzchnia, QWid
 QImage ObszarRysowania::Obraz() const {
   const PowierzchniaRysowania& p = powierzchnia_;
   QImage obraz(p.Bajty(), p.SzerokoscUrzadzenia(), p.WysokoscUrzadzenia(),
-               static_cast<qsizetype>(p.SzerokoscUrzadzenia()) * 4, QImage::Format_RGBX8888);
+               static_cast<qsizetype>(p.SzerokoscUrzadzenia()) * 4, FormatQImage(p));
   obraz.setDevicePixelRatio(p.PikseleUrzadzenia());
   return obraz;
 }
 
 void ObszarRysowania::paintEvent(QPaintEvent* e) {
-  // The picture is in device pixels: each part to show is found in its own pixels.
+  // Each part to show is copied from its own device pixels of the picture.
   const QImage obraz = Obraz();
   const qreal dpr = obraz.devicePixelRatio();
-  QPainter p(this);
+  QPainter malarz(this);
   for (const QRect& r : e->region()) {
     const QRectF cel(r);
-    p.drawImage(cel, obraz, QRectF(cel.topLeft() * dpr, cel.size() * dpr));
+    malarz.drawImage(cel, obraz, QRectF(cel.topLeft() * dpr, cel.size() * dpr));
   }
 }
 
@@ -135,8 +140,10 @@ void OknoAnimacjiQt::Zglos(const std::function<void()>& zdarzenie) {
 }
 
 void OknoAnimacjiQt::Odzwierciedl() {
-  const QString tytul = Q(okno_.Tytul());
-  if (windowTitle() != tytul) setWindowTitle(tytul);
+  if (okno_.Tytul() != pokazanyTytul_) {
+    pokazanyTytul_ = okno_.Tytul();
+    setWindowTitle(Q(pokazanyTytul_));
+  }
   OdzwierciedlMenu();
   if (okno_.Timer1Wlaczony() != timer1_.isActive()) {
     if (okno_.Timer1Wlaczony()) {
@@ -150,6 +157,8 @@ void OknoAnimacjiQt::Odzwierciedl() {
 }
 
 void OknoAnimacjiQt::OdzwierciedlMenu() {
+  // Only what changed since the last time reaches Qt: this runs after every tick.
+  if (okno_.Menu() == pokazaneMenu_) return;
   auto odzwierciedl = [this](const PozycjaMenu& p) {
     QAction* a = Akcja(p.nazwa);
     const QString podpis = Q(p.podpis);
@@ -161,6 +170,7 @@ void OknoAnimacjiQt::OdzwierciedlMenu() {
     odzwierciedl(p);
     for (const PozycjaMenu& wpis : p.pozycje) odzwierciedl(wpis);
   }
+  pokazaneMenu_ = okno_.Menu();
 }
 
 void OknoAnimacjiQt::OdzwierciedlObraz() {

@@ -69,6 +69,9 @@ class OknoAnimacjiQt : public QMainWindow {
   ObszarRysowania* obszar_;
   QTimer timer1_;
   std::map<std::string, QAction*> akcje_;
+  // What the window shows now, as frmAnimacja had it.
+  std::vector<PozycjaMenu> pokazaneMenu_;
+  std::string pokazanyTytul_;
   QMenu* mnuPrezentacje_ = nullptr;
 };
 

@@ -231,10 +231,13 @@ void OknoWykresuQt::OdzwierciedlTresc() {
   UstawTekst(lblMinimum_, t.lblMinimum);
   UstawTekst(lblSzerokoscPrzedzialu_, t.lblSzerokoscPrzedzialu);
   UstawTekst(lblSumaKwadratow_, t.lblSumaKwadratow);
-  // The box shows one line per line of the text.
-  QString wiersze = Q(t.text1);
-  wiersze.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (text1_->toPlainText() != wiersze) text1_->setPlainText(wiersze);
+  // The box shows one line per line of the text; it is laid out again only when the text changed.
+  if (t.text1 != pokazanyText1_) {
+    pokazanyText1_ = t.text1;
+    QString wiersze = Q(t.text1);
+    wiersze.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text1_->setPlainText(wiersze);
+  }
   mschart1_->UstawDane(t.wykres.slupki, t.wykres.os);
   rozklad_->Ustaw(t.wykres.teoria, t.wykres.opisTeorii, okno_.CzyTeoriaWidoczna());
   mschart1_->Przerysuj();

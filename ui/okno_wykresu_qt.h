@@ -75,6 +75,7 @@ class OknoWykresuQt : public QWidget {
   unsigned wersja_ = 0;
   unsigned zaladowania_ = 0;
   unsigned odmalowania_ = 0;
+  std::string pokazanyText1_;  // Text1's text as last set, CR LF line breaks included
 
   WykresSlupkowy* mschart1_;
   std::array<QLabel*, 3> lblNaWykresie_;

@@ -49,13 +49,22 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
 }
 
 void WykresSlupkowy::UstawDane(const std::vector<double>& slupki, const PodzialkaOsi& os) {
-  QList<qreal> wysokosci(slupki.begin(), slupki.end());
-  slupki_->remove(0, slupki_->count());
-  slupki_->append(wysokosci);
-  const auto n = static_cast<qreal>(std::max<qsizetype>(wysokosci.size(), 1));
-  osX_->setRange(-0.5, n - 0.5);
-  osX_->setTickInterval(n > 25 ? 5 : 1);
-  UstawPodzialke(os);
+  const auto n = static_cast<qsizetype>(slupki.size());
+  if (slupki_->count() == n) {
+    // The same intervals as before: the bars change their heights in place, which spares the
+    // chart making every bar anew once a second.
+    for (qsizetype i = 0; i < n; ++i) {
+      const qreal w = slupki[static_cast<std::size_t>(i)];
+      if (slupki_->at(i) != w) slupki_->replace(i, w);
+    }
+  } else {
+    slupki_->remove(0, slupki_->count());
+    slupki_->append(QList<qreal>(slupki.begin(), slupki.end()));
+    const auto przedzialy = static_cast<qreal>(std::max<qsizetype>(n, 1));
+    osX_->setRange(-0.5, przedzialy - 0.5);
+    osX_->setTickInterval(przedzialy > 25 ? 5 : 1);
+  }
+  if (!(os == podzialka_)) UstawPodzialke(os);
 }
 
 void WykresSlupkowy::UstawPodzialke(const PodzialkaOsi& podzialka) {
