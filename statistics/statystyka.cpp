@@ -27,15 +27,19 @@ constexpr std::int16_t kPrzedzialowPredkosci = 30;
 constexpr std::int16_t kPrzedzialowPolozenia = 20;
 constexpr double kRozmiarPudla = kBokPudla;
 
-// Throws unless particles first to first + count - 1 all lie inside the array.
+// Throws unless particles first to first + count - 1 all exist: numbers 1 to the array's last.
+// Element 0 belongs to no particle, so a range that starts there is refused like one that
+// reaches past the end, rather than cut: what the figures count must be what LiczbaCzastek and
+// IPocz report (IKonc - IPocz + 1 particles from IPocz).
 void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64_t count,
                    const char* operacja) {
   if (count <= 0) return;
   const std::int64_t last = first + count - 1;
-  if (first < 0 || last >= static_cast<std::int64_t>(tablica.size())) {
+  const auto ostatniaCzastka = static_cast<std::int64_t>(tablica.size()) - 1;
+  if (first < 1 || last > ostatniaCzastka) {
     throw std::out_of_range(std::string(operacja) + ": cząstki od " + std::to_string(first) +
-                            " do " + std::to_string(last) + " leżą poza tablicami cząstek (" +
-                            std::to_string(tablica.size()) + " elementów)");
+                            " do " + std::to_string(last) + " wychodzą poza cząstki od 1 do " +
+                            std::to_string(ostatniaCzastka));
   }
 }
 

@@ -127,6 +127,31 @@ TEST(RuchCzastek, RunningMeanSpeedWidensOnlyThePistonLimit) {
   EXPECT_EQ(s.sim.PredkoscX[2], 1.0f);
 }
 
+// The piston's limit RR + piston + SredniaPredkosc · √RR + margin, with a particle on either
+// side of it: only the one beyond it, nearer the piston, is turned.
+TEST(RuchCzastek, RunningMeanSpeedWidensThePistonLimitByTheRootOfTheRadius) {
+  const struct {
+    float radius;
+    float srednia;
+    float limit;
+  } cases[] = {
+      {4, 3, 116},        // 4 + 100 + 3 · 2 + 6
+      {9, 2, 121},        // 9 + 100 + 2 · 3 + 6
+      {1, 7.5f, 114.5f},  // 1 + 100 + 7.5 · 1 + 6
+      {0.5f, 5, 106},     // RR 0: not widened at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "R " << c.radius << ", mean speed " << c.srednia);
+    StanTestowy s(2, 1, c.radius);
+    s.sim.SredniaPredkosc = c.srednia;
+    s.Umiesc(1, 400, c.limit - 0.25f, 0, -1);
+    s.Umiesc(2, 600, c.limit + 0.25f, 0, -1);
+    DostepTestowy::RuchCzastek(s.sim, s.sim.Gaz1);
+    EXPECT_EQ(s.sim.PredkoscY[1], 1.0f);
+    EXPECT_EQ(s.sim.PredkoscY[2], -1.0f);
+  }
+}
+
 TEST(RuchCzastek, FloorRuleWinsWhenASunkPistonPassesTheFloorLimit) {
   StanTestowy s(1, 1, 1);
   s.sim.TlokRuchomy = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -127,6 +128,39 @@ TEST_F(SetUpTest, EveryParticleStartsInItsGasRectangleAndVelocityRanges) {
     EXPECT_EQ(sim.IloscCzastek(), p->IloscCzasteczekAll());
     EXPECT_EQ(sim.Gaz1.NumKonc() + (sim.LiczbaGazow == 2 ? sim.Gaz2.Ilosc() : 0),
               sim.IloscCzastek());
+  }
+}
+
+// Each velocity component is drawn over the whole of its own range, whatever the other's
+// width: 400 particles of each gas come near both ends of every range.
+TEST_F(SetUpTest, EachVelocityComponentSpansItsOwnRange) {
+  sim.UstawPrezentacje(*wlasne.Add(400, 400, 200, 400, 600, 800, 8, 9, -2, 2, 1, 1, 600, 900, 600,
+                                   800, -6, 6, 3, 4, 1, 1, 0, 0, 1, 0, 0, 255, 4, "próbna",
+                                   "próbna"));
+  const struct {
+    const char* nazwa;
+    const Gaz& gaz;
+    const TablicaCzastek& predkosci;
+    float od, doV;
+  } zakresy[] = {
+      {"VX of gas 1", sim.Gaz1, sim.PredkoscX, 8, 9},
+      {"VY of gas 1", sim.Gaz1, sim.PredkoscY, -2, 2},
+      {"VX of gas 2", sim.Gaz2, sim.PredkoscX, -6, 6},
+      {"VY of gas 2", sim.Gaz2, sim.PredkoscY, 3, 4},
+  };
+  for (const auto& z : zakresy) {
+    SCOPED_TRACE(z.nazwa);
+    float najmniejsza = HUGE_VALF;
+    float najwieksza = -HUGE_VALF;
+    for (int i = z.gaz.NumPocz(); i <= z.gaz.NumKonc(); ++i) {
+      najmniejsza = std::min(najmniejsza, z.predkosci[static_cast<std::size_t>(i)]);
+      najwieksza = std::max(najwieksza, z.predkosci[static_cast<std::size_t>(i)]);
+    }
+    const float margines = 0.05f * (z.doV - z.od);
+    EXPECT_GE(najmniejsza, z.od);
+    EXPECT_LT(najmniejsza, z.od + margines);
+    EXPECT_GT(najwieksza, z.doV - margines);
+    EXPECT_LE(najwieksza, z.doV);
   }
 }
 

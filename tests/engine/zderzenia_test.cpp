@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ios>
 #include <limits>
 #include <random>
 #include <string>
@@ -116,6 +117,20 @@ TEST(Zderzenia, OneParticleGasHasNoPairsButStillSamplesTheMeanSpeed) {
   s.sim.Zderzenia(s.sim.Gaz1, s.sim.Gaz1);
   EXPECT_EQ(s.sim.LiczbaProbekPredkosci, 2);
   EXPECT_FLOAT_EQ(s.sim.SredniaPredkosc, 3.5f);  // mean of 5 and 2
+}
+
+// The sample is sqrt(vx² + vy²) in double, not std::hypot: for this velocity the two differ in
+// the last bit of the double, and the mean's single precision keeps that bit. (The golden runs
+// do not show it: a fresh gas of radius 1 takes no sample, and later the bit seldom survives.)
+TEST(Zderzenia, SpeedSampleIsTheRootOfTheSumOfSquares) {
+  StanTestowy s(2, 1, 2);  // contact distance 2 + 2 + 2 = 6: above 5, so a sample is taken
+  UstawStartowe(s.sim);
+  s.Umiesc(1, 100, 500, 9.4871645f, 0.00300793373f);
+  s.Umiesc(2, 900, 500, 0, 0);
+  s.sim.Zderzenia(s.sim.Gaz1, s.sim.Gaz1);
+  EXPECT_EQ(s.sim.LiczbaProbekPredkosci, 1);
+  EXPECT_EQ(s.sim.SredniaPredkosc, 0x1.2f96dcp+3f) << std::hexfloat << s.sim.SredniaPredkosc;
+  EXPECT_EQ(s.sim.MarginesKroku, 0x1.2f96dcp+3f);  // KrokCzasu 1 times the mean
 }
 
 TEST(Zderzenia, MeanSpeedStaysWhenTheContactDistanceIsSmallOrTheSamplesAreFull) {

@@ -150,6 +150,20 @@ TEST(ProstaTest, CoincidentPointsAndTheZeroVectorGiveTheZeroLine) {
   EXPECT_EQ(l.doTabeli(), (std::array<float, 3>{0, 0, 0}));
 }
 
+// The all-zero line has no direction, so no y at any x either: an undefined result, as for a
+// vertical line, not the overflow of 0 · x / 0.
+TEST(ProstaTest, ZeroLineHasNoY) {
+  Prosta zPunktow = prosta(1, 2, 3);
+  zPunktow.zPktow(pkt(5, 5), pkt(5, 5));
+  Prosta zWektora;
+  zWektora.zWektora(Wektor{}, 7);
+  for (const Prosta& l : {Prosta{}, zPunktow, zWektora}) {
+    for (const float x : {0.0f, 3.0f, -kMax}) {
+      EXPECT_THROW(l.Y(x), UndefinedResultError) << x;
+    }
+  }
+}
+
 TEST(ProstaTest, FromAVector) {
   Wektor w;
   w.UstawMe(3, 4);

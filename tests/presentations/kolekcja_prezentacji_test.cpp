@@ -118,6 +118,32 @@ TEST(KolekcjaPrezentacji, RemoveByKeyDropsThatRecordOnly) {
   EXPECT_THROW(k.Item("b"), MissingItemError);
 }
 
+// Removed by position or by key, a record takes its key with it: the key names nothing
+// afterwards, and the keys of the records behind it still name those records.
+TEST(KolekcjaPrezentacji, RemovedRecordTakesItsKeyWithIt) {
+  const struct {
+    const char* nazwa;
+    void (*usun)(KolekcjaPrezentacji&);
+  } sposoby[] = {
+      {"by position", [](KolekcjaPrezentacji& k) { k.Remove(1); }},
+      {"by key", [](KolekcjaPrezentacji& k) { k.Remove("a"); }},
+  };
+  for (const auto& sposob : sposoby) {
+    SCOPED_TRACE(sposob.nazwa);
+    KolekcjaPrezentacji k;
+    AddSimple(k, "a", "a");
+    const auto b = AddSimple(k, "b", "b");
+    sposob.usun(k);
+    ASSERT_EQ(k.Count(), 1);
+    // First: a key left behind would point one past the records that remain.
+    ASSERT_THROW(k.Item("a"), MissingItemError);
+    EXPECT_EQ(k.Item("b").get(), b.get());
+    EXPECT_EQ(k.Item(1).get(), b.get());
+    AddSimple(k, "a again", "a");  // the key is free again
+    EXPECT_EQ(k.Item("a")->NazwaDoMenu(), "a again");
+  }
+}
+
 TEST(KolekcjaPrezentacji, IterationGoesInPositionOrder) {
   KolekcjaPrezentacji k;
   UtworzPrezentacje(k);

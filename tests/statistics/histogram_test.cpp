@@ -86,6 +86,17 @@ std::vector<Przypadek> Przypadki() {
       // R = 30: interval k centred on -30 + 2k; a value on an edge (-29) goes up.
       {"VxRangeThirty", "Vx", cx({-30, -29, -28, 0, 2, 30}),
        Tabela(30, {{0, 1}, {1, 2}, {15, 1}, {16, 1}, {29, 1}}), 2, 30},
+      // R = 7 comes from the minimum alone: 2 and 5 sit at (9/7)·15 and (12/7)·15.
+      {"VxAsymmetricSpread", "Vx", cx({-7, 2, 5}), Tabela(30, {{0, 1}, {19, 1}, {26, 1}}), 0, 30},
+      // And from the maximum alone: -2 sits at (5/7)·15.
+      {"VxSpreadFromTheMaximum", "Vx", cx({-2, 5, 7}), Tabela(30, {{11, 1}, {26, 1}, {29, 1}}), 0,
+       30},
+      {"VyAsymmetricSpread",
+       "Vy",
+       {{4, -7}, {-9, 2}, {0, 5}},
+       Tabela(30, {{0, 1}, {19, 1}, {26, 1}}),
+       0,
+       30},
       {"VxNoSpreadGoesToTheMiddle", "Vx", cx({0, 0, 0}), Tabela(30, {{15, 3}}), 0, 30},
       {"PositionsX", "X", PolozeniaX({0, 25, 26, 500, 975, 1000}),
        Tabela(21, {{0, 2}, {1, 1}, {10, 1}, {20, 2}}), 50, 20},

@@ -275,8 +275,10 @@ class StatystykaBledy : public testing::UkladStatystyki {
   }
 };
 
+// Past the last particle, below 0, or from element 0, which is no particle (counted, it made a
+// gas 0..1 of one particle with vx = 3 two particles with mean 1.5).
 TEST_F(StatystykaBledy, GasBeyondTheParticleArraysIsRejected) {
-  for (const auto& [pocz, konc] : {std::pair{1, 4}, {0, 300}, {-2, 1}}) {
+  for (const auto& [pocz, konc] : {std::pair{1, 4}, {0, 300}, {-2, 1}, {0, 1}, {0, 3}}) {
     Gaz gaz(messages);
     gaz.Ustaw(1, 0, pocz, konc, 1, true);
     for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y"}) {
