@@ -3,8 +3,8 @@
 # relocations read-only and bound at start, and a position-independent program. Only for GCC and
 # Clang building for Linux; the Windows cross build and the browser build keep their flags. None
 # of it changes the engine's arithmetic: the golden runs give the same results with it.
-option(KINEMOL_HARDENING "Build with the hardening flags of Debian's packages (GCC and Clang on Linux)"
-       ON)
+option(KINEMOL_HARDENING
+       "Build with the hardening flags of Debian's packages (GCC and Clang on Linux)" ON)
 if(NOT (KINEMOL_HARDENING AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
         AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"))
   return()

@@ -116,7 +116,8 @@ check_manual_page() {
   grep -q 'max compression' <<<"$type" || fail "$page is not compressed at gzip's best: $type"
   if grep -q 'last modified' <<<"$type"; then fail "$page carries a time stamp: $type"; fi
   local warnings
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 \
+    >/dev/null)
   [ -z "$warnings" ] || fail "man warns of $page: $warnings"
   local whatis
   whatis=$(LC_ALL=C.UTF-8 lexgrog "$page") || fail "lexgrog finds no whatis entry in $page"
