@@ -25,6 +25,9 @@ packages=(
   clang-format
   # icon rendering, the desktop entry's and metadata's validators, the Debian package
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  # the package's checks: lintian as a distribution runs it, and man and lexgrog (man-db) on the
+  # manual pages
+  lintian man-db
 )
 if [ "${1:-}" = windows ]; then
   # Without its preloader Wine now and then fails to start a program ("failed to map the shared

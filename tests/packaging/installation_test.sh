@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Checks of the installed program, called by CTest:
 #   installation_test.sh install CMAKE BUILD_DIR DESTDIR EXPECTED_FILES
-#     installs the build into DESTDIR under /usr, lists what was installed and compares the list
-#     with EXPECTED_FILES (paths under /usr, one a line)
+#     installs the build, stripped, into DESTDIR under /usr, lists what was installed and
+#     compares the list with EXPECTED_FILES (paths under /usr, one a line); keeps the install's
+#     manifest as DESTDIR.manifest
 #   installation_test.sh start DESTDIR
 #     starts the installed program offscreen with nothing of the build's environment, checks that
 #     it still runs after a second and ends it by its PID
+#   installation_test.sh manual DESTDIR
+#     checks the installed manual pages as man and lexgrog read them
+#   installation_test.sh copyright DESTDIR LICENSE
+#     checks the installed copyright file: Debian's machine-readable format, with LICENSE's text
+#   installation_test.sh remove DESTDIR
+#     removes the installed files as the README says, by the manifest, and checks that none is left
 #   installation_test.sh package CPACK BUILD_DIR EXPECTED_FILES
-#     builds the Debian package and checks its files and its run-time dependencies
+#     builds the Debian package, checks its files and its run-time dependencies and has lintian
+#     check it (an error or a warning fails)
+#   installation_test.sh changelog CHANGELOG VERSION DATE
+#     checks that the changelog parses and that its last entry is this version of this date
+# The install and the package leave the build folder's install_manifest.txt as they found it, so
+# that it still lists what a user installed from there.
 set -euo pipefail
 
 # A scratch folder for the program's home and for the package, removed on exit.
@@ -60,16 +72,111 @@ check_desktop_entry() {
   done
 }
 
+# Runs an install of BUILD_DIR (the command after it) and moves the manifest it writes to
+# MANIFEST, putting the build folder's own manifest, if any, back in its place.
+keeping_build_manifest() {
+  local build=$1 manifest=$2
+  shift 2
+  local own=$build/install_manifest.txt saved=$scratch/install_manifest.txt status=0
+  if [ -f "$own" ]; then cp -p "$own" "$saved"; fi
+  "$@" || status=$?
+  if [ -f "$own" ]; then mv "$own" "$manifest"; fi
+  if [ -f "$saved" ]; then mv "$saved" "$own"; fi
+  return $status
+}
+
+# The stripped binary carries neither debugging information nor the sections Debian drops.
+check_stripped() {
+  local binary=$1 sections
+  sections=$(readelf -S -W "$binary" | grep -oE '\.(debug_[a-z_]+|comment|note)( |$)' || true)
+  [ -z "$sections" ] || fail "$binary is not stripped: it has $(echo $sections)"
+}
+
 install_into() {
   local cmake=$1 build=$2 destdir=$3 expected=$4
-  rm -rf "$destdir"
-  DESTDIR=$destdir "$cmake" --install "$build" --prefix /usr >/dev/null
+  rm -rf "$destdir" "$destdir.manifest"
+  keeping_build_manifest "$build" "$destdir.manifest" \
+    env DESTDIR="$destdir" "$cmake" --install "$build" --prefix /usr --strip >/dev/null
   echo "Installed into $destdir:"
   (cd "$destdir" && find . -type f -o -type l | sed 's|^\.||' | sort) | tee /dev/stderr |
     compare_with_expected "$expected"
+  sort "$destdir.manifest" | compare_with_expected "$expected"
   check_icon_sizes "$destdir"
   check_desktop_entry "$destdir"
   check_no_build_paths "$destdir/usr/bin/kinemol"
+  check_stripped "$destdir/usr/bin/kinemol"
+}
+
+# A manual page as Debian ships it: gzip's best compression and no time stamp; man formats it
+# without a warning, and lexgrog finds its one-line description (the whatis entry).
+check_manual_page() {
+  local page=$1 type
+  type=$(file -b "$page")
+  grep -q '^gzip compressed data' <<<"$type" || fail "$page is not compressed with gzip: $type"
+  grep -q 'max compression' <<<"$type" || fail "$page is not compressed at gzip's best: $type"
+  if grep -q 'last modified' <<<"$type"; then fail "$page carries a time stamp: $type"; fi
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 \
+    >/dev/null)
+  [ -z "$warnings" ] || fail "man warns of $page: $warnings"
+  local whatis
+  whatis=$(LC_ALL=C.UTF-8 lexgrog "$page") || fail "lexgrog finds no whatis entry in $page"
+  grep -q ': "kinemol - .' <<<"$whatis" || fail "$page describes no kinemol: $whatis"
+  echo "$whatis"
+}
+
+check_manual_pages() {
+  local destdir=$1 page
+  for page in man1/kinemol.1.gz pl/man1/kinemol.1.gz; do
+    check_manual_page "$destdir/usr/share/man/$page"
+  done
+}
+
+# The copyright file in Debian's machine-readable format: its header, one paragraph for every
+# file under the Expat (MIT) licence with LICENSE's holders, and the licence's text as LICENSE
+# has it, read back from the field's continuation lines.
+check_copyright() {
+  local destdir=$1 license=$2
+  local copyright=$destdir/usr/share/doc/kinemol/copyright
+  [ -f "$copyright" ] || fail "no $copyright"
+  [ "$(head -n 1 "$copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "$copyright does not begin with the machine-readable format's Format field"
+  local field
+  for field in 'Upstream-Name: Kinemol' 'Files: \*' 'License: Expat'; do
+    grep -q "^$field\$" "$copyright" || fail "$copyright lacks the line \"$field\""
+  done
+  local holder
+  while IFS= read -r holder; do
+    grep -Fxq -e "Copyright: $holder" -e " $holder" "$copyright" ||
+      fail "$copyright does not name the holder \"$holder\" of $license"
+  done < <(sed -n 's/^Copyright ([cC]) //p' "$license")
+  # An empty line or one without the leading space would end the field, and the text with it.
+  if sed '1,/^License: Expat$/d' "$copyright" | grep -qv '^ .'; then
+    fail "the licence's text in $copyright has a line that is not a continuation line"
+  fi
+  diff -u <(sed '1,/^Copyright ([cC]) /d; /^Copyright ([cC]) /d' "$license" | sed '/./,$!d') \
+    <(sed '1,/^License: Expat$/d' "$copyright" | sed 's/^ //; s/^\.$//') >&2 ||
+    fail "the licence's text in $copyright differs from $license (- LICENSE, + copyright)"
+  echo "$copyright: the machine-readable format, the Expat licence as $license has it"
+}
+
+# Removes what the install put under DESTDIR, by the manifest, with the README's command (the
+# manifest lists the paths under the prefix, without DESTDIR), then the folders left empty.
+remove_installation() {
+  local destdir=$1
+  local manifest=$destdir.manifest
+  case "$destdir" in /?*) ;; *) fail "DESTDIR $destdir is not an absolute path" ;; esac
+  if [ ! -e "$destdir" ] && [ ! -e "$manifest" ]; then
+    echo "Nothing was installed into $destdir."
+    return 0
+  fi
+  [ -f "$manifest" ] || fail "no manifest $manifest of the install into $destdir"
+  sed "s|^|$destdir|" "$manifest" | xargs -d '\n' rm -f --
+  local left
+  left=$(find "$destdir" ! -type d)
+  [ -z "$left" ] || fail "the manifest left installed files: $left"
+  rm -rf "$destdir" "$manifest"
 }
 
 start_installed() {
@@ -104,7 +211,8 @@ start_installed() {
 build_package() {
   local cpack=$1 build=$2 expected=$3
   local out=$scratch
-  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+  keeping_build_manifest "$build" "$scratch/package.manifest" \
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
   local debs=("$out"/kinemol_*.deb)
   [ -f "${debs[0]}" ] || fail "cpack made no kinemol_*.deb"
   local deb=${debs[0]}
@@ -114,10 +222,30 @@ build_package() {
     compare_with_expected "$expected"
   local depends
   depends=$(dpkg-deb --field "$deb" Depends)
-  for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6; do
+  # The SVG plugins draw the icon: nothing links them, so they are named by hand.
+  for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6svg6; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" ||
       fail "Depends lacks $library: $depends"
   done
+  # lintian as a distribution runs it; its pedantic notes are shown and fail nothing.
+  lintian --pedantic --display-info --fail-on error,warning "$deb" ||
+    fail "lintian finds errors or warnings in $(basename "$deb")"
+  echo "lintian: no error, no warning"
+}
+
+check_changelog() {
+  local changelog=$1 version=$2 date=$3
+  # dpkg-parsechangelog reads past a malformed entry with a warning only.
+  local warnings
+  warnings=$(dpkg-parsechangelog -l "$changelog" 2>&1 >/dev/null) ||
+    fail "dpkg-parsechangelog cannot read $changelog: $warnings"
+  [ -z "$warnings" ] || fail "$changelog is not in Debian's format: $warnings"
+  local latest
+  latest=$(dpkg-parsechangelog -l "$changelog" -S Version)
+  [ "$latest" = "$version" ] || fail "the last entry of $changelog is $latest, not $version"
+  latest=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%F)
+  [ "$latest" = "$date" ] || fail "the last entry of $changelog is of $latest, not $date"
+  echo "$changelog: the last entry is $version of $date"
 }
 
 command=$1
@@ -125,6 +253,10 @@ shift
 case "$command" in
   install) install_into "$@" ;;
   start) start_installed "$@" ;;
+  manual) check_manual_pages "$@" ;;
+  copyright) check_copyright "$@" ;;
+  remove) remove_installation "$@" ;;
   package) build_package "$@" ;;
+  changelog) check_changelog "$@" ;;
   *) fail "unknown command $command" ;;
 esac
