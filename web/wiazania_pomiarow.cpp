@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "duzy_gaz.h"               // bench/
+#include "duzy_gaz.h"              // bench/
 #include "support/odcisk_stanu.h"  // tests/
 #include "symulacja_strony.h"
 
