@@ -21,6 +21,7 @@
 // exporting module's body has run.
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 
 // Nothing is fetched: scripts and styles only inline, images only from data: and blob: URLs
 // (what a canvas makes), no connection, frame, font, form or worker. 'unsafe-eval' lets the
@@ -37,7 +38,7 @@ const kPolityka = [
 
 const kTypyObrazow = { ".svg": "image/svg+xml", ".png": "image/png", ".ico": "image/x-icon" };
 
-class BladSkladania extends Error {}
+export class BladSkladania extends Error {}
 
 function znajdz(nazwa, foldery) {
   for (const folder of foldery) {
@@ -163,7 +164,8 @@ function zlozModuly(wejscie, korzen) {
   return doWnetrza(["const __modulyStrony = new Map();", ...czesci].join("\n"), "script", wejscie);
 }
 
-function zlozStrone(szablon, foldery) {
+// The page of the template szablon with everything it names inside it, as text.
+export function zlozStrone(szablon, foldery = []) {
   const korzen = path.dirname(szablon);
   const szukaj = [korzen, ...foldery];
   let html = readFileSync(szablon, "utf8");
@@ -210,17 +212,19 @@ function zlozStrone(szablon, foldery) {
   );
 }
 
-const [szablon, wyjscie, ...foldery] = process.argv.slice(2);
-if (!szablon || !wyjscie) {
-  console.error("usage: node zloz_strone.mjs TEMPLATE.html OUTPUT.html [FOLDER...]");
-  process.exit(2);
-}
-try {
-  const strona = zlozStrone(szablon, foldery);
-  writeFileSync(wyjscie, strona);
-  console.log(`${wyjscie}: ${Buffer.byteLength(strona)} bytes`);
-} catch (e) {
-  if (!(e instanceof BladSkladania)) throw e;
-  console.error(`zloz_strone: ${e.message}`);
-  process.exit(1);
+if (process.argv[1] && import.meta.url === pathToFileURL(path.resolve(process.argv[1])).href) {
+  const [szablon, wyjscie, ...foldery] = process.argv.slice(2);
+  if (!szablon || !wyjscie) {
+    console.error("usage: node zloz_strone.mjs TEMPLATE.html OUTPUT.html [FOLDER...]");
+    process.exit(2);
+  }
+  try {
+    const strona = zlozStrone(szablon, foldery);
+    writeFileSync(wyjscie, strona);
+    console.log(`${wyjscie}: ${Buffer.byteLength(strona)} bytes`);
+  } catch (e) {
+    if (!(e instanceof BladSkladania)) throw e;
+    console.error(`zloz_strone: ${e.message}`);
+    process.exit(1);
+  }
 }
