@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/messages.h"
@@ -10,11 +9,11 @@
 
 namespace kinemol::web {
 
-// The messages the engine would show in a box, kept in order until the page takes them.
+// The messages the engine would show in a box (only the gases' setters send any, which the page
+// does not call yet), kept in order for the page's message dialogs, which come with its windows.
 class KomunikatyStrony : public MessageSink {
  public:
   void show(const std::string& text) override { teksty_.push_back(text); }
-  std::vector<std::string> Odbierz() { return std::exchange(teksty_, {}); }
 
  private:
   std::vector<std::string> teksty_;
@@ -35,7 +34,6 @@ class SymulacjaStrony {
   const std::string& Tytul() const { return tytul_; }
   // n time steps, one after another; the first that fails ends them with its error.
   void Kroki(std::int32_t n);
-  std::vector<std::string> OdbierzKomunikaty() { return komunikaty_.Odbierz(); }
 
   Symulacja& Sim() { return sim_; }
   const Symulacja& Sim() const { return sim_; }

@@ -37,15 +37,13 @@ std::string Kroki(SymulacjaStrony& s, std::int32_t n) {
 
 EMSCRIPTEN_BINDINGS(kinemol_program) {
   namespace em = emscripten;
-  em::register_vector<std::string>("Teksty");
   em::function("TytulProgramu", &TytulProgramu);
   em::class_<SymulacjaStrony>("Symulacja")
       .constructor<>()
       .function("ZaladujPrezentacje", &ZaladujPrezentacje)
       .function("LiczbaPrezentacji", &SymulacjaStrony::LiczbaPrezentacji)
       .function("Tytul", &SymulacjaStrony::Tytul)
-      .function("Kroki", &Kroki)
-      .function("OdbierzKomunikaty", &SymulacjaStrony::OdbierzKomunikaty);
+      .function("Kroki", &Kroki);
 }
 
 }  // namespace kinemol::web

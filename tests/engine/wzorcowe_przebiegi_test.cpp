@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Presentations, WzorcowyPrzebieg, ::testing::ValuesIn(kW
                            return "Presentation" + std::to_string(wiersz.param.prezentacja);
                          });
 
+// Start-up, then presentations 1 to 6 in turn, kKrokiLancucha steps each: the running mean speed
+// and the margin carried from one presentation to the next are pinned too.
 TEST(WzorcowyLancuch, PresentationsOneToSixInTurnCarryTheRunningMean) {
   PoStarcie s;
   std::array<std::uint64_t, 6> odciski{};
