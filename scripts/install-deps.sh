@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages that building, testing and running Kinemol need,
 # asking apt only for those that are missing. With the argument "windows" it installs instead
 # what the Windows cross build and its tests need (scripts/test-windows.sh): MinGW-w64, Wine
-# (64-bit only, no i386 architecture) and GoogleTest's sources, about 1 GB installed.
+# (64-bit only, no i386 architecture) and GoogleTest's sources, about 1 GB installed. With "web"
+# it installs what the browser page and its tests need (scripts/web.sh, scripts/test-web.sh):
+# emscripten, Chromium, Node and npm, then the npm packages that package-lock.json pins.
 set -euo pipefail
 
 packages=(
@@ -34,6 +36,13 @@ if [ "${1:-}" = windows ]; then
   # user data") when the address it needs is already taken.
   packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest)
 fi
+if [ "${1:-}" = web ]; then
+  # Debian's emscripten brings Node; a node and npm from elsewhere on PATH are used as they are
+  # (such a Node brings its own npm, with which Debian's npm package would conflict).
+  packages=(cmake ninja-build emscripten chromium fonts-dejavu-core)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,11 +50,21 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y --no-install-recommends "${missing[@]}"
+# The browser tests' npm packages into node_modules/, unless npm's record there of what it
+# installed is newer than the lock file. No install scripts: none of them needs one, and nothing
+# may download a browser of its own.
+if [ "${1:-}" = web ]; then
+  cd "$(dirname "$0")/.."
+  if ! [ node_modules/.package-lock.json -nt package-lock.json ]; then
+    npm ci --ignore-scripts --no-audit --no-fund
+  fi
+fi

@@ -2,9 +2,10 @@
 // behaviour (another order of random draws, another rounding, another formula) and needs a
 // reason.
 //
-// To regenerate after an intended change, run
+// The fingerprints are kept in wzorcowe_odciski.json beside this file, which the page's browser
+// test checks against too. To regenerate after an intended change, run
 //   KINEMOL_WYPISZ_WZORCE=1 build/tests/engine/engine_tests --gtest_filter='*Wzorcow*:Losowanie*'
-// and paste the printed tables over the constants below.
+// and paste the printed rows over the fingerprints there and the first draws below.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 
 #include "engine/losowanie.h"
 #include "engine/symulacja.h"
+#include "engine/wzorcowe_odciski.h"  // generated from wzorcowe_odciski.json
 #include "support/odcisk_stanu.h"
 #include "support/recording_sink.h"
 
@@ -34,37 +36,27 @@ struct PoStarcie {
   Symulacja sim{messages};
 };
 
-constexpr std::array<int, 4> kPunktyKontrolne = {1, 10, 100, 2000};
-using Odciski = std::array<std::uint64_t, kPunktyKontrolne.size()>;
+using wzorce::kKrokiLancucha;
+using wzorce::kLancuch;
+using wzorce::kPunktyKontrolne;
+using wzorce::kWzorce;
+using wzorce::Odciski;
+using wzorce::Wzorzec;
 
-struct Wzorzec {
-  int prezentacja;
-  Odciski odciski;
-};
-
-// clang-format off
-constexpr std::array<Wzorzec, 6> kWzorce = {{
-    {1, {0x4e953e2060311154ull, 0x28c743e122588c26ull, 0x79032b8017414dcfull, 0x2f2934a04108bc22ull}},
-    {2, {0x8e0dfb8f3bdfcd0eull, 0x34165d19638179f9ull, 0x821e66a2c993a29bull, 0x6649df97dfb74050ull}},
-    {3, {0xf512ae8949d2768aull, 0xc5f01a9a7004449cull, 0x3c12e02fc8824106ull, 0xb89b5f56bdce1cbbull}},
-    {4, {0xc58c444a0f3e02ffull, 0xd28743a1661a292cull, 0xf5fa5406ea2b8beaull, 0x70b2b5086e7b1104ull}},
-    {5, {0x87478d35fcfa44edull, 0xfa15b169f8ddbf71ull, 0xb58d3c52ef7f7fedull, 0x396901ba724cfb2cull}},
-    {6, {0xe010130c24e74b03ull, 0xb15eb756a62338f3ull, 0xc137dfad2f728d16ull, 0x88957f1da32d5261ull}},
-}};
-// Start-up, then presentations 1 to 6 in turn, 500 steps each: the running mean speed and the
-// margin carried from one presentation to the next are pinned too.
-constexpr std::array<std::uint64_t, 6> kLancuch = {
-    0x236d1cd553afc08full, 0x503d102e24cc00ebull, 0x2921f6fe3b2f24abull, 0xbf9b69b32cc47a81ull, 0xc9a4534d015f08aeull, 0xfa8cc47d7c342ab5ull,
-};
-// clang-format on
-
+// As the JSON file writes a fingerprint, quoted.
 std::string Hex(std::uint64_t h) {
   char tekst[32];
-  std::snprintf(tekst, sizeof tekst, "0x%016llxull", static_cast<unsigned long long>(h));
+  std::snprintf(tekst, sizeof tekst, "\"0x%016llx\"", static_cast<unsigned long long>(h));
   return tekst;
 }
 
+}  // namespace
+
+namespace wzorce {
 void PrintTo(const Wzorzec& w, std::ostream* os) { *os << "presentation " << w.prezentacja; }
+}  // namespace wzorce
+
+namespace {
 
 class WzorcowyPrzebieg : public ::testing::TestWithParam<Wzorzec> {};
 
@@ -78,8 +70,11 @@ TEST_P(WzorcowyPrzebieg, EveryPresentationFromAFreshStartUp) {
     odciski[k] = testing::OdciskSymulacji(s.sim);
   }
   if (WypisujWzorce()) {
-    std::printf("    {%d, {%s, %s, %s, %s}},\n", GetParam().prezentacja, Hex(odciski[0]).c_str(),
-                Hex(odciski[1]).c_str(), Hex(odciski[2]).c_str(), Hex(odciski[3]).c_str());
+    std::printf("    {\"prezentacja\": %d, \"odciski\": [", GetParam().prezentacja);
+    for (std::size_t k = 0; k < odciski.size(); ++k) {
+      std::printf("%s%s", k == 0 ? "" : ", ", Hex(odciski[k]).c_str());
+    }
+    std::printf("]},\n");
   }
   for (std::size_t k = 0; k < kPunktyKontrolne.size(); ++k) {
     EXPECT_EQ(Hex(odciski[k]), Hex(GetParam().odciski[k])) << "after step " << kPunktyKontrolne[k];
@@ -91,17 +86,22 @@ INSTANTIATE_TEST_SUITE_P(Presentations, WzorcowyPrzebieg, ::testing::ValuesIn(kW
                            return "Presentation" + std::to_string(wiersz.param.prezentacja);
                          });
 
+// Start-up, then presentations 1 to 6 in turn, kKrokiLancucha steps each: the running mean speed
+// and the margin carried from one presentation to the next are pinned too.
 TEST(WzorcowyLancuch, PresentationsOneToSixInTurnCarryTheRunningMean) {
   PoStarcie s;
   std::array<std::uint64_t, 6> odciski{};
+  static_assert(odciski.size() == kLancuch.size());
   for (int p = 1; p <= 6; ++p) {
     s.sim.UstawPrezentacje(*s.sim.Prezentacje.Item(p));
-    for (int krok = 0; krok < 500; ++krok) s.sim.KrokSymulacji();
+    for (int krok = 0; krok < kKrokiLancucha; ++krok) s.sim.KrokSymulacji();
     odciski[p - 1] = testing::OdciskSymulacji(s.sim);
   }
   if (WypisujWzorce()) {
     std::printf("   ");
-    for (auto h : odciski) std::printf(" %s,", Hex(h).c_str());
+    for (std::size_t k = 0; k < odciski.size(); ++k) {
+      std::printf("%s %s", k == 0 ? "" : ",", Hex(odciski[k]).c_str());
+    }
     std::printf("\n");
   }
   for (int p = 1; p <= 6; ++p) {

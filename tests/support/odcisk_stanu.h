@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/symulacja.h"
 
@@ -18,7 +18,13 @@ class OdciskStanu {
       hash_ *= 0x100000001B3ull;
     }
   }
-  void Dodaj(float f) { Dodaj(std::bit_cast<std::uint32_t>(f)); }
+  // The float's bits through memcpy: the browser build's C++ library has no std::bit_cast.
+  void Dodaj(float f) {
+    static_assert(sizeof(float) == sizeof(std::uint32_t));
+    std::uint32_t slowo;
+    std::memcpy(&slowo, &f, sizeof slowo);
+    Dodaj(slowo);
+  }
   void Dodaj(const TablicaCzastek& tablica) {
     for (float f : tablica) Dodaj(f);
   }

@@ -1,0 +1,52 @@
+// Debian's Chromium, headless, as the page's tests and benchmarks start it: a fresh profile that
+// is removed afterwards, and nothing that would reach the network on the browser's own account
+// (this machine's network is closed). The sandbox cannot run as root, and only then is it off.
+import { mkdtemp, rm } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+export const kKorzen = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+// The page that scripts/web.sh builds; KINEMOL_STRONA names another.
+export const kStrona = path.resolve(
+  process.env.KINEMOL_STRONA ?? path.join(kKorzen, "build-web", "kinemol.html"),
+);
+export const kAdresStrony = pathToFileURL(kStrona).href;
+
+export async function uruchomPrzegladarke() {
+  const profil = await mkdtemp(path.join(os.tmpdir(), "kinemol-chromium-"));
+  const argumenty = [
+    "--disable-gpu",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--no-first-run",
+    `--user-data-dir=${profil}`,
+  ];
+  if (process.getuid?.() === 0) argumenty.push("--no-sandbox");
+  let przegladarka;
+  try {
+    przegladarka = await puppeteer.launch({
+      executablePath: process.env.KINEMOL_CHROMIUM ?? "/usr/bin/chromium",
+      headless: true,
+      args: argumenty,
+    });
+  } catch (e) {
+    await rm(profil, { recursive: true, force: true });
+    throw e;
+  }
+  const zamknij = przegladarka.close.bind(przegladarka);
+  przegladarka.close = async () => {
+    await zamknij();
+    await rm(profil, { recursive: true, force: true });
+  };
+  return przegladarka;
+}
+
+// Loads adres into strona and waits until the page has started the engine.
+export async function wczytajStrone(strona, adres = kAdresStrony) {
+  await strona.goto(adres, { waitUntil: "load" });
+  await strona.waitForFunction(() => globalThis.Kinemol !== undefined, { timeout: 30_000 });
+}
