@@ -40,6 +40,7 @@ void PowierzchniaRysowania::UstawRozmiar(int szerokosc, int wysokosc, double pik
   wysokosc_ = std::max(wysokosc, 1);
   skalaX_ = szerokosc_ / kBokSwiata;
   skalaY_ = wysokosc_ / kBokSwiata;
+  // At most 8, so that a dot of 2 logical pixels fits a tile of 16 device pixels.
   const int calkowity = dpr_ <= 8 ? static_cast<int>(dpr_) : 0;
   calkowityDpr_ = calkowity == dpr_ ? calkowity : 0;
   szerokoscUrzadzenia_ = std::max(static_cast<int>(std::floor(szerokosc_ * dpr_ + 0.5)), 1);
@@ -72,6 +73,32 @@ void PowierzchniaRysowania::Punkt(double x, double y, std::int32_t kolor) {
   const int r = kGruboscLinii / 2;
   const int lewo = Calkowite(px) - r;
   const int gora = Calkowite(py) - r;
+  if (calkowityDpr_ != 0 && lewo >= 0 && gora >= 0 && lewo + kGruboscLinii <= szerokosc_ &&
+      gora + kGruboscLinii <= wysokosc_) {
+    // The usual dot, whole inside a picture of a whole number of device pixels to a logical one:
+    // written and noted straight away, as a tick of a large gas draws two dots for each
+    // particle. Its side is at most a tile's, so it lies on at most four tiles.
+    const int k = calkowityDpr_;
+    const int bok = kGruboscLinii * k;
+    const auto w = static_cast<std::size_t>(szerokoscUrzadzenia_);
+    std::uint32_t* wiersz = piksele_.data() + static_cast<std::size_t>(gora * k) * w +
+                            static_cast<std::size_t>(lewo * k);
+    const std::uint32_t piksel = Piksel(kolor);
+    if (k == 1) {
+      wiersz[0] = wiersz[1] = wiersz[w] = wiersz[w + 1] = piksel;
+    } else {
+      for (int i = 0; i < bok; ++i, wiersz += w) std::fill(wiersz, wiersz + bok, piksel);
+    }
+    std::uint8_t* const kafle = zmienioneKafle_.data();
+    const auto kafliWiersza = static_cast<std::size_t>(kafliWWierszu_);
+    const auto kx0 = static_cast<std::size_t>(lewo * k / kKafel);
+    const auto kx1 = static_cast<std::size_t>((lewo * k + bok - 1) / kKafel);
+    const auto ky0 = static_cast<std::size_t>(gora * k / kKafel) * kafliWiersza;
+    const auto ky1 = static_cast<std::size_t>((gora * k + bok - 1) / kKafel) * kafliWiersza;
+    kafle[ky0 + kx0] = kafle[ky0 + kx1] = kafle[ky1 + kx0] = kafle[ky1 + kx1] = 1;
+    zmiany_ = true;
+    return;
+  }
   Wypelnij(NaUrzadzenie(lewo, szerokoscUrzadzenia_),
            NaUrzadzenie(lewo + kGruboscLinii, szerokoscUrzadzenia_),
            NaUrzadzenie(gora, wysokoscUrzadzenia_),
