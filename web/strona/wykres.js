@@ -134,7 +134,7 @@ export class Wykres {
     this.#plotno.addEventListener("contextmenu", (e) => {
       e.preventDefault();
       // From the keyboard the menu opens at the chart's corner.
-      const okno = menu.offsetParent.getBoundingClientRect();
+      const okno = menu.parentElement.getBoundingClientRect();
       const plotno = this.#plotno.getBoundingClientRect();
       const mysz = e.button === 2 || e.clientX !== 0 || e.clientY !== 0;
       const x = mysz ? e.clientX : plotno.left + 8;
