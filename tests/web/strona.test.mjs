@@ -1,6 +1,6 @@
 // The one-file page: it opens from a disk and from a web server alike as the program's main
-// window, runs the animation on its own timer, makes no request but for itself and stores
-// nothing.
+// window, runs the animation and the statistics on their own timers, makes no request but for
+// itself and stores nothing.
 import assert from "node:assert/strict";
 import { readFileSync, statSync } from "node:fs";
 import { test } from "node:test";
@@ -55,6 +55,10 @@ opiszStrone("The page", (test) => {
         assert.equal(await strona.evaluate(niebieskie), 0, "the client area is empty after start-up");
         await kliknijMenu(strona, "mnuStartStop");
         await strona.waitForFunction(niebieskie, { timeout: 5000 });
+        // The statistics window's own timer refreshes it once a second.
+        await kliknijMenu(strona, "mnuPrezentacja3");
+        const wersja = await strona.evaluate(() => Kinemol.aplikacja.statystyki.Wersja());
+        await strona.waitForFunction((w) => Kinemol.aplikacja.statystyki.Wersja() > w, { timeout: 5000 }, wersja);
         assert.deepEqual(obserwator.zadania, [strona.url()]);
       } finally {
         serwer?.close();
