@@ -162,7 +162,7 @@ opiszStrone("The main window", (test) => {
     });
   }
 
-  test("resizes with the browser window: the picture takes the new client area and is cleared", async ({ otworz }) => {
+  test("resizes with the browser window: the picture takes the new client area", async ({ otworz }) => {
     const strona = await otworz(undefined, { ekran: { width: 1024, height: 700 } });
     await wstrzymaj(strona);
     await kliknijMenu(strona, "mnuStartStop");

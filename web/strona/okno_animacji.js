@@ -6,6 +6,7 @@
 // are put into it.
 import { Czasomierz } from "./czasomierz.js";
 import { PasekMenu } from "./pasek_menu.js";
+import { kDpiStrony, poZmianieGestosciPikseli } from "./uklad.js";
 
 export class OknoAnimacji {
   #okno; // frmAnimacja
@@ -40,10 +41,11 @@ export class OknoAnimacji {
     );
     this.#timer1 = new Czasomierz(kinemol.kInterwalTimer1, () => zglos(() => okno.TykniecieTimer1()));
     // The smallest outer size; a browser window smaller still scrolls the page.
-    element.style.minWidth = `${kinemol.TwipyNaPiksele(kinemol.kMinSzerokoscGlownego, 96)}px`;
-    element.style.minHeight = `${kinemol.TwipyNaPiksele(kinemol.kMinWysokoscGlownego, 96)}px`;
+    element.style.minWidth = `${kinemol.TwipyNaPiksele(kinemol.kMinSzerokoscGlownego, kDpiStrony)}px`;
+    element.style.minHeight = `${kinemol.TwipyNaPiksele(kinemol.kMinWysokoscGlownego, kDpiStrony)}px`;
     new ResizeObserver(() => this.#zglosRozmiar()).observe(this.#obszar);
-    this.#sledzGestoscPikseli();
+    // A new device pixel ratio with the same logical size is a resize too.
+    poZmianieGestosciPikseli(() => this.#zglosRozmiar());
   }
 
   get pasek() {
@@ -127,17 +129,5 @@ export class OknoAnimacji {
       this.#okno.Form_Resize(rozmiar.szerokosc, rozmiar.wysokosc, rozmiar.pikseleUrzadzenia),
     );
     for (const r of this.#poRozmiarze.splice(0)) r();
-  }
-
-  // A new device pixel ratio (the page zoomed, the window moved to another screen) with the same
-  // logical size is a resize too.
-  #sledzGestoscPikseli() {
-    const sledz = () => {
-      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
-        this.#zglosRozmiar();
-        sledz();
-      }, { once: true });
-    };
-    sledz();
   }
 }

@@ -22,3 +22,19 @@ export class Uklad {
     });
   }
 }
+
+// Runs zmiana whenever the device pixel ratio changes: the page zoomed, or the browser window
+// moved to a screen of another density.
+export function poZmianieGestosciPikseli(zmiana) {
+  const sledz = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+      "change",
+      () => {
+        zmiana();
+        sledz();
+      },
+      { once: true },
+    );
+  };
+  sledz();
+}

@@ -2,6 +2,8 @@
 // its steps, and over the bars the theory's expected counts as a line with a marker at each
 // entry. Drawn on a canvas in device pixels, so that it is sharp on every screen. A right-click
 // (or the keyboard's context menu key) on it offers the command that shows or hides the theory.
+import { poZmianieGestosciPikseli } from "./uklad.js";
+
 const kKolorSlupkow = "#1f5fbf";
 const kKolorTeorii = "#d02020"; // red against the blue bars
 const kKolorSiatki = "#d8d8d8";
@@ -29,6 +31,7 @@ export class Wykres {
     this.#polecenie = menu.querySelector('[role="menuitemcheckbox"]');
     this.#polecenie.textContent = podpisPolecenia;
     this.#menuPodreczne();
+    poZmianieGestosciPikseli(() => this.rysuj());
   }
 
   ustaw(dane, teoriaWidoczna) {
