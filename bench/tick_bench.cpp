@@ -100,16 +100,22 @@ void BM_TykniecieDuzegoGazu(benchmark::State& state) {
 }
 BENCHMARK(BM_TykniecieDuzegoGazu)->Apply(Liczebnosci);
 
-// The same gas stepped headless, in this program: what the window's step is compared with.
-void BM_KrokDuzegoGazuBezOkna(benchmark::State& state) {
+// The same gas of n points run up headless, with no window at all.
+struct DuzyGazBezOkna {
+  explicit DuzyGazBezOkna(std::int32_t n) {
+    kinemol::Main(sim);
+    sim.ZaladujPrezentacje(kinemol::bench::DuzyGaz(kolekcja, n, 1));
+    for (int k = 0; k < kinemol::bench::kKrokiRozbiegu; ++k) sim.KrokSymulacji();
+  }
   kinemol::bench::SilentSink cisza;
   kinemol::KolekcjaPrezentacji kolekcja;
-  Symulacja sim(cisza);
-  kinemol::Main(sim);
-  sim.ZaladujPrezentacje(
-      kinemol::bench::DuzyGaz(kolekcja, static_cast<std::int32_t>(state.range(0)), 1));
-  for (int k = 0; k < kinemol::bench::kKrokiRozbiegu; ++k) sim.KrokSymulacji();
-  for (auto _ : state) sim.KrokSymulacji();
+  Symulacja sim{cisza};
+};
+
+// The same gas stepped headless, in this program: what the window's step is compared with.
+void BM_KrokDuzegoGazuBezOkna(benchmark::State& state) {
+  DuzyGazBezOkna g(static_cast<std::int32_t>(state.range(0)));
+  for (auto _ : state) g.sim.KrokSymulacji();
 }
 BENCHMARK(BM_KrokDuzegoGazuBezOkna)->Apply(Liczebnosci);
 
@@ -117,17 +123,11 @@ BENCHMARK(BM_KrokDuzegoGazuBezOkna)->Apply(Liczebnosci);
 // AVX where the processor has it, and a step that followed its drawing used to take half as long
 // again as the step headless.
 void BM_KrokPoRysowaniuQt(benchmark::State& state) {
-  kinemol::bench::SilentSink cisza;
-  kinemol::KolekcjaPrezentacji kolekcja;
-  Symulacja sim(cisza);
-  kinemol::Main(sim);
-  sim.ZaladujPrezentacje(
-      kinemol::bench::DuzyGaz(kolekcja, static_cast<std::int32_t>(state.range(0)), 1));
-  for (int k = 0; k < kinemol::bench::kKrokiRozbiegu; ++k) sim.KrokSymulacji();
+  DuzyGazBezOkna g(static_cast<std::int32_t>(state.range(0)));
   QImage obraz(64, 64, QImage::Format_RGB32);
   for (auto _ : state) {
     obraz.fill(Qt::white);
-    sim.KrokSymulacji();
+    g.sim.KrokSymulacji();
   }
 }
 BENCHMARK(BM_KrokPoRysowaniuQt)->Apply(Liczebnosci);

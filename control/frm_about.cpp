@@ -18,7 +18,8 @@ constexpr const char* kAutorzyOpis = "Autorzy: Zespół Kinemol.";
 // The application's comment text, the last part of the author credit.
 constexpr const char* kKomentarzAplikacji = "© Zespół Kinemol";
 constexpr const char* kZastrzezenie1 = "Program jest udostępniany bez gwarancji.";
-constexpr const char* kZastrzezenie2 = "Pełny tekst licencji: plik LICENSE.";
+// The licence travels with the program as LICENSE, or as the copyright file of its package.
+constexpr const char* kZastrzezenie2 = "Pełny tekst licencji dołączono do programu.";
 
 // Gap between the main window and the About window placed beside it, in pixels.
 constexpr int kOdstep = 8;

@@ -213,7 +213,6 @@ void OknoAnimacjiQt::PrzyciagnijDoMinimum() {
 
 void OknoAnimacjiQt::closeEvent(QCloseEvent* e) {
   Zglos([this] { okno_.Form_Unload(); });
-  timer1_.stop();
   QMainWindow::closeEvent(e);
 }
 

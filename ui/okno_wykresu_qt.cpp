@@ -67,7 +67,6 @@ OknoWykresuQt::OknoWykresuQt(frmWykres& okno, const QWidget* glowne,
   connect(timer2_, &QTimer::timeout, this, [this] { Zglos([this] { okno_.TykniecieTimer2(); }); });
   wersja_ = okno_.Wersja() - 1;  // the first mirroring shows the content
   zaladowania_ = okno_.Zaladowania();
-  odmalowania_ = okno_.Odmalowania();
   Odzwierciedl();
 }
 
@@ -213,10 +212,9 @@ void OknoWykresuQt::Odzwierciedl() {
     }
   }
   if (okno_.CzyWidoczne() != isVisible()) setVisible(okno_.CzyWidoczne());
-  if (okno_.Odmalowania() != odmalowania_) {
-    odmalowania_ = okno_.Odmalowania();
-    update();
-  }
+  // A repaint the program asks for (Odmalowania) is done by the mirroring above: every control
+  // whose content changed repaints itself, and a repaint of the whole window on top of that
+  // would draw the chart twice every second for nothing.
 }
 
 void OknoWykresuQt::OdzwierciedlTresc() {

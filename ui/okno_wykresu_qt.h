@@ -74,7 +74,6 @@ class OknoWykresuQt : public QWidget {
   std::function<void()> poZdarzeniu_;
   unsigned wersja_ = 0;
   unsigned zaladowania_ = 0;
-  unsigned odmalowania_ = 0;
   std::string pokazanyText1_;  // Text1's text as last set, CR LF line breaks included
 
   WykresSlupkowy* mschart1_;

@@ -53,7 +53,7 @@ void WykresSlupkowy::UstawDane(const std::vector<double>& slupki, const Podzialk
   if (slupki_->count() == n) {
     // The same intervals as before: the bars change their heights in place, which spares the
     // chart making every bar anew once a second.
-    for (qsizetype i = 0; i < n; ++i) {
+    for (int i = 0; i < static_cast<int>(n); ++i) {
       const qreal w = slupki[static_cast<std::size_t>(i)];
       if (slupki_->at(i) != w) slupki_->replace(i, w);
     }

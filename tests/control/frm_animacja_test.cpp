@@ -437,21 +437,23 @@ TEST_F(FrmAnimacjaTest, FixedPistonBandAndTheCutLineOfSmallParticles) {
 
 // The piston is drawn after the particles: a particle right under it may not cut its band.
 TEST_F(FrmAnimacjaTest, ThePistonEndsEveryTickWhole) {
-  okno.Wybierz("mnuPrezentacja4");  // two gases, fixed piston at 100
+  okno.Wybierz("mnuPrezentacja1");  // fixed piston at 100; gas 2 drawn as circles of radius 5
   SwiatNaPiksele();
-  for (int i = 1; i <= sim.IloscCzastek(); ++i) {
-    sim.PolozenieX[static_cast<std::size_t>(i)] = 500;
-    sim.PolozenieY[static_cast<std::size_t>(i)] = 900;
-    sim.PredkoscX[static_cast<std::size_t>(i)] = 0;
-    sim.PredkoscY[static_cast<std::size_t>(i)] = 0;
+  for (std::size_t i = 1; i < sim.PolozenieY.size(); ++i) {
+    sim.PolozenieX[i] = 500;
+    sim.PolozenieY[i] = 900;
+    sim.PredkoscX[i] = 0;
+    sim.PredkoscY[i] = 0;
   }
-  // A particle of gas 2 at rest just under the piston: its dot reaches into the band's row.
+  // A particle of gas 2 at rest just under the piston: its ring reaches into the band's rows.
   const auto i = static_cast<std::size_t>(sim.Gaz2.NumPocz());
   sim.PolozenieX[i] = 300;
-  sim.PolozenieY[i] = 100.9f;
-  okno.TykniecieTimer1();
+  sim.PolozenieY[i] = 103;
   okno.Timer1_Timer();
-  for (int x = 280; x <= 320; ++x) EXPECT_EQ(Piksel(x, 100), kNiebieski) << x;
+  okno.Timer1_Timer();
+  for (int y = 96; y <= 100; ++y) {
+    for (int x = 290; x <= 310; ++x) ASSERT_EQ(Piksel(x, y), kNiebieski) << x << "," << y;
+  }
 }
 
 // Drawing a gas again where nothing moved erases each image and draws it in the same place:
