@@ -33,7 +33,6 @@ class ProgramStrony {
   ProgramStrony& operator=(const ProgramStrony&) = delete;
 
   Program& program() { return program_; }
-  const Program& program() const { return program_; }
 
  private:
   BrakRejestru rejestr_;

@@ -34,7 +34,6 @@ const Z = Zdarzenie;
 const D = { b: Bieg.Dowolny, g: Gaz1.Dowolny, s: Stat.Dowolne };
 const BZ = { b: Bieg.BezZmian, g: Gaz1.BezZmian, s: Stat.BezZmian, t: Timer2.BezZmian };
 
-// prettier-ignore
 const kPrzejscia = [
   // name                           from run, gas, statistics     event                 run after, gas after, statistics after, Timer2 after  clears
   ["StartOpensNothing",             Stoi,    D.g,      Zamkniete,  Z.StartStop,           Biegnie, BZ.g,      BZ.s,      Wylaczony, false],

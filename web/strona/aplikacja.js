@@ -42,10 +42,13 @@ export class Aplikacja {
     const zglos = (zdarzenie) => this.zglos(zdarzenie);
     const uklad = new Uklad(kinemol);
     const strona = document.getElementById("pulpit");
-    this.oknoAnimacji = new OknoAnimacji(kinemol, this.glowne, strona.querySelector("#glowne"), zglos);
-    this.oknoStatystyk = new OknoStatystyk(kinemol, this.statystyki, strona.querySelector("#statystyki"), uklad,
-      () => ramkaElementu(this.oknoAnimacji.element), zglos);
-    this.oknoOProgramie = new OknoOProgramie(kinemol, this.oProgramie, strona.querySelector("#o-programie"), uklad, zglos);
+    const element = (id) => strona.querySelector(`#${id}`);
+    this.oknoAnimacji = new OknoAnimacji(kinemol, this.glowne, element("glowne"), zglos);
+    const ramkaGlownego = () => ramkaElementu(this.oknoAnimacji.element);
+    this.oknoStatystyk = new OknoStatystyk(
+      kinemol, this.statystyki, element("statystyki"), uklad, ramkaGlownego, zglos);
+    this.oknoOProgramie = new OknoOProgramie(
+      kinemol, this.oProgramie, element("o-programie"), uklad, zglos);
     this.komunikaty = new Komunikaty(document.getElementById("komunikat"), kinemol.TytulProgramu());
     for (const miejsce of document.querySelectorAll(".okno-glowne .ikona")) miejsce.append(ikonaProgramu());
     document.addEventListener("keydown", (e) => this.#klawisz(e));
@@ -119,7 +122,10 @@ export class Aplikacja {
       zamknijStatystyki: () => this.zglos(() => this.statystyki.Zamknij()),
       rozmiar: (szerokosc, wysokosc, pikseleUrzadzenia) =>
         this.oknoAnimacji.przypnijRozmiar(szerokosc, wysokosc, pikseleUrzadzenia),
-      czasomierze: () => ({ timer1: this.oknoAnimacji.timer1.wlaczony, timer2: this.oknoStatystyk.timer2.wlaczony }),
+      czasomierze: () => ({
+        timer1: this.oknoAnimacji.timer1.wlaczony,
+        timer2: this.oknoStatystyk.timer2.wlaczony,
+      }),
       polozenieTloka: (polozenie) => m.UstawPolozenieTloka(this.program, polozenie),
       kroki: (n) => m.Kroki(this.program, n),
       zaladujDuzyGaz: (n, promien) => this.zglos(() => m.ZaladujDuzyGaz(this.program, n, promien)),

@@ -103,9 +103,12 @@ export class OknoAnimacji {
     const o = this.#obraz;
     if (!o || o.width !== szerokosc || o.height !== wysokosc || o.data.buffer !== bajty.buffer ||
         o.data.byteOffset !== bajty.byteOffset) {
-      this.#obraz = new ImageData(new Uint8ClampedArray(bajty.buffer, bajty.byteOffset, bajty.length), szerokosc, wysokosc);
+      const piksele = new Uint8ClampedArray(bajty.buffer, bajty.byteOffset, bajty.length);
+      this.#obraz = new ImageData(piksele, szerokosc, wysokosc);
     }
-    for (const z of zmiany) this.#kontekst.putImageData(this.#obraz, 0, 0, z.x, z.y, z.szerokosc, z.wysokosc);
+    for (const z of zmiany) {
+      this.#kontekst.putImageData(this.#obraz, 0, 0, z.x, z.y, z.szerokosc, z.wysokosc);
+    }
   }
 
   #zglosRozmiar() {

@@ -36,8 +36,11 @@ export class OknoOProgramie {
     this.#kinemol = kinemol;
     this.#okno = okno;
     this.#w = new OknoWStronie(element, () => zglos(() => okno.Zamknij()));
-    uklad.umiesc(element.querySelector(".klient"), 0, 0, kinemol.kSzerokoscOProgramie, kinemol.kWysokoscOProgramie);
-    for (const [id, ...miejsce] of [...kKontrolki, ...kLinie]) uklad.umiesc(element.querySelector(`#${id}`), ...miejsce);
+    const klient = element.querySelector(".klient");
+    uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscOProgramie, kinemol.kWysokoscOProgramie);
+    for (const [id, ...miejsce] of [...kKontrolki, ...kLinie]) {
+      uklad.umiesc(element.querySelector(`#${id}`), ...miejsce);
+    }
     element.querySelector("#picIcon").append(ikonaProgramu());
 
     const ok = element.querySelector("#cmdOK");

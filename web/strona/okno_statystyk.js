@@ -57,7 +57,8 @@ export class OknoStatystyk {
     this.#w = new OknoWStronie(element, () => zglos(() => okno.Zamknij()));
 
     const klient = element.querySelector(".klient");
-    uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscStatystyk, kinemol.kWysokoscStatystyk + kinemol.kWierszRozkladu);
+    const wysokosc = kinemol.kWysokoscStatystyk + kinemol.kWierszRozkladu;
+    uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscStatystyk, wysokosc);
     for (const [id, ...miejsce] of kEtykiety) {
       const e = element.querySelector(`#${id}`);
       uklad.umiesc(e, ...miejsce);
@@ -140,8 +141,9 @@ export class OknoStatystyk {
 
   #miejscePoczatkowe() {
     const { szerokosc, wysokosc } = this.#w.rozmiar();
-    const miejsce = this.#kinemol.MiejsceOknaStatystyk(this.#ramkaGlownego(), szerokosc, wysokosc, kDpiStrony);
-    const wStronie = this.#kinemol.NaEkranie(miejsce, szerokosc, wysokosc, obszarStrony());
+    const k = this.#kinemol;
+    const miejsce = k.MiejsceOknaStatystyk(this.#ramkaGlownego(), szerokosc, wysokosc, kDpiStrony);
+    const wStronie = k.NaEkranie(miejsce, szerokosc, wysokosc, obszarStrony());
     this.#w.przesun(wStronie.x, wStronie.y);
   }
 

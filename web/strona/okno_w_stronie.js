@@ -72,8 +72,9 @@ export class OknoWStronie {
     const o = obszarStrony();
     const szerokosc = this.#element.offsetWidth;
     const wysokoscPaska = this.#pasek.offsetHeight;
-    const lewo = Math.min(Math.max(x, o.x + kWidocznyKawalek - szerokosc), o.x + o.szerokosc - kWidocznyKawalek);
-    const gora = Math.min(Math.max(y, o.y), o.y + o.wysokosc - wysokoscPaska);
+    const miedzy = (v, od, doV) => Math.min(Math.max(v, od), doV);
+    const lewo = miedzy(x, o.x + kWidocznyKawalek - szerokosc, o.x + o.szerokosc - kWidocznyKawalek);
+    const gora = miedzy(y, o.y, o.y + o.wysokosc - wysokoscPaska);
     this.#element.style.left = `${Math.round(lewo)}px`;
     this.#element.style.top = `${Math.round(gora)}px`;
   }

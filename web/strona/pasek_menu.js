@@ -262,7 +262,8 @@ export class PasekMenu {
       default: {
         // A letter alone runs the item of that access key, as after Alt.
         if (e.altKey || e.key.length !== 1) return;
-        const q = this.#dostepne().find((r) => literaDostepu(r.dane.podpis) === e.key.toLocaleLowerCase("pl"));
+        const litera = e.key.toLocaleLowerCase("pl");
+        const q = this.#dostepne().find((r) => literaDostepu(r.dane.podpis) === litera);
         if (!q) return;
         this.#uruchom(q, true);
       }
