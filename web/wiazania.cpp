@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bez_wyjatku.h"
 #include "common/version.h"
 #include "control/ekran.h"
 #include "control/menu.h"
@@ -25,15 +26,6 @@ namespace kinemol::web {
 namespace {
 
 using emscripten::val;
-
-template <typename Polecenie>
-auto BezWyjatku(Polecenie&& polecenie) {
-  try {
-    return polecenie();
-  } catch (const std::exception& e) {
-    val::global("Error").new_(std::string(e.what())).throw_();
-  }
-}
 
 template <typename T>
 val Tablica(const std::vector<T>& elementy) {

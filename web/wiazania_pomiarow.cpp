@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <string>
 
+#include "bez_wyjatku.h"
 #include "duzy_gaz.h"  // bench/
 #include "program_strony.h"
 #include "support/odcisk_stanu.h"  // tests/
@@ -27,11 +27,9 @@ std::string OdciskStanu(ProgramStrony& p) {
 // n time steps of the engine alone, without the window's drawing; the first that fails ends
 // them with its error, as an Error in JavaScript.
 void Kroki(ProgramStrony& p, std::int32_t n) {
-  try {
+  BezWyjatku([&] {
     for (std::int32_t k = 0; k < n; ++k) p.program().Sim().KrokSymulacji();
-  } catch (const std::exception& e) {
-    emscripten::val::global("Error").new_(std::string(e.what())).throw_();
-  }
+  });
 }
 
 void UstawPolozenieTloka(ProgramStrony& p, float polozenie) {
