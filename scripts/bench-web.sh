@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Measures the engine's step in the browser page against the native build's on this machine, in
-# one run: the large gases of 128, 1 000 and 32 767 particles, the native side from the Google
-# Benchmark program build/bench/zderzenia_bench (preset "default"), the page in Debian's
-# Chromium, headless. Prints both times and their ratios; a benchmark, not a test.
+# Measures the browser page on this machine, in one run (bench/web/krok_strony.mjs): the engine's
+# step in the page against the native build's for the large gases of 128, 1 000 and 32 767
+# particles, the native side from the Google Benchmark program build/bench/zderzenia_bench
+# (preset "default"); and the page's tick with its drawing and putImageData at 32 767 points
+# against the page's own step. The page runs in Debian's Chromium, headless. Prints the times and
+# their ratios; a benchmark, not a test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

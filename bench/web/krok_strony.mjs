@@ -1,12 +1,17 @@
-// The engine's step in the page against the native build's, on the same machine in one run: the
-// large gases of the native benchmarks (bench/duzy_gaz.h, radius 1, after their run-up) at 128,
-// 1 000 and 32 767 particles. Prints the time of one step in each and their ratio; measures,
-// asserts nothing.
+// The page against the native build, on the same machine in one run; measures, asserts nothing.
+//
+// 1. The engine's step in the page against the native build's: the large gases of the native
+//    benchmarks (bench/duzy_gaz.h, radius 1, after their run-up) at 128, 1 000 and 32 767
+//    particles, each in a program of its own.
+// 2. The main window's tick in the page (the step, the drawing into the picture, and the page
+//    showing the new state: the menu, the windows and the changed parts of the picture put into
+//    the canvas with putImageData) against the page's own step, in the page's own program with the
+//    gas of 32 767 points loaded, its main window 1024 by 768 at one device pixel per pixel.
 //
 //   node bench/web/krok_strony.mjs [NATIVE_BENCHMARK] [PAGE.html]
 //
 // NATIVE_BENCHMARK is build/bench/zderzenia_bench unless given (its BM_KrokDuzegoGazu); the
-// page is build-web/kinemol.html unless given. The ratio is the median of the runs' ratios.
+// page is build-web/kinemol.html unless given. Each ratio is the median of the runs' ratios.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -15,9 +20,11 @@ import { kKorzen, kStrona, uruchomPrzegladarke, wczytajStrone } from "../../test
 
 const kLiczebnosci = [128, 1000, 32767];
 const kPromien = 1;
-// Native and page runs alternate, so that what else the machine does weighs on both alike; each
-// run steps for at least kCzasPomiaru seconds, the page in batches of at least kPartia seconds
-// (its clock is coarse).
+const kPunktyTykniecia = 32767;
+const kEkran = { width: 1024, height: 768, deviceScaleFactor: 1 };
+// The runs alternate (native and page, tick and step), so that what else the machine does weighs
+// on both alike; each run measures for at least kCzasPomiaru seconds, the page in batches of at
+// least kPartia seconds (its clock is coarse).
 const kPowtorzenia = 7;
 const kCzasPomiaru = 0.5;
 const kPartia = 0.05;
@@ -44,43 +51,60 @@ function krokNatywny(program, n) {
   return b.real_time * { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 }[b.time_unit];
 }
 
-// In the page: the gas of n particles after its run-up, kept for the runs that follow.
+// In the page: a program of its own with the gas of n particles after its run-up, kept for the
+// runs that follow.
 function przygotujGaz(n, promien) {
   globalThis.gazPomiaru?.delete();
-  globalThis.gazPomiaru = Kinemol.DuzyGazPoRozbiegu(n, promien);
+  globalThis.gazPomiaru = Kinemol.modul.DuzyGazPoRozbiegu(n, promien);
 }
 
-// In the page: microseconds per step of that gas, one run.
-function krokWStronie(czasPomiaru, partia) {
-  const kroki = (k) => {
-    const blad = globalThis.gazPomiaru.Kroki(k);
-    if (blad) throw new Error(blad);
-  };
+// In the page: microseconds per call of what (by name: the step of the program of its own, the
+// step of the page's own program, or the page's own tick), one run.
+function mierzWStronie(co, czasPomiaru, partia) {
+  const t = Kinemol.testy;
+  const wykonaj = {
+    krok: (k) => Kinemol.modul.Kroki(globalThis.gazPomiaru, k),
+    krokStrony: (k) => t.kroki(k),
+    tykniecieStrony: (k) => t.tykniecia(k),
+  }[co];
   let wPartii = 1;
   for (;;) {
     const t0 = performance.now();
-    kroki(wPartii);
+    wykonaj(wPartii);
     if (performance.now() - t0 >= partia * 1000) break;
     wPartii *= 2;
   }
-  let krokow = 0;
+  let razy = 0;
   const t0 = performance.now();
-  let t = t0;
-  while (t - t0 < czasPomiaru * 1000) {
-    kroki(wPartii);
-    krokow += wPartii;
-    t = performance.now();
+  let teraz = t0;
+  while (teraz - t0 < czasPomiaru * 1000) {
+    wykonaj(wPartii);
+    razy += wPartii;
+    teraz = performance.now();
   }
-  return ((t - t0) * 1000) / krokow;
+  return ((teraz - t0) * 1000) / razy;
+}
+
+// In the page: its own program with the large gas loaded and running, its timers stopped.
+function przygotujTykniecie(n, promien) {
+  Kinemol.testy.wstrzymajCzasomierze();
+  Kinemol.testy.zaladujDuzyGaz(n, promien);
+  const a = Kinemol.aplikacja;
+  if (!a.glowne.IsRunning()) a.zglos(() => a.glowne.Wybierz("mnuStartStop"));
+  Kinemol.testy.tykniecia(1); // every point drawn once
+  const p = document.getElementById("obraz");
+  return { plotno: [p.width, p.height], punkty: n };
 }
 
 const program = path.resolve(process.argv[2] ?? path.join(kKorzen, "build/bench/zderzenia_bench"));
 const strona = pathToFileURL(process.argv[3] ? path.resolve(process.argv[3]) : kStrona).href;
 
-const wyniki = [];
+const kroki = [];
+let tykniecie;
 const przegladarka = await uruchomPrzegladarke();
 try {
   const karta = await przegladarka.newPage();
+  await karta.setViewport(kEkran);
   await wczytajStrone(karta, strona);
   for (const n of kLiczebnosci) {
     await karta.evaluate(przygotujGaz, n, kPromien);
@@ -88,12 +112,26 @@ try {
     const wStronie = [];
     for (let p = 0; p < kPowtorzenia; ++p) {
       natywne.push(krokNatywny(program, n));
-      wStronie.push(await karta.evaluate(krokWStronie, kCzasPomiaru, kPartia));
+      wStronie.push(await karta.evaluate(mierzWStronie, "krok", kCzasPomiaru, kPartia));
     }
     const ilorazy = wStronie.map((t, p) => t / natywne[p]);
-    wyniki.push({ n, natywny: mediana(natywne), strona: mediana(wStronie), iloraz: mediana(ilorazy) });
+    kroki.push({ n, natywny: mediana(natywne), strona: mediana(wStronie), iloraz: mediana(ilorazy) });
   }
   await karta.evaluate(() => globalThis.gazPomiaru.delete());
+
+  const { plotno } = await karta.evaluate(przygotujTykniecie, kPunktyTykniecia, kPromien);
+  const krokiStrony = [];
+  const tykniecia = [];
+  for (let p = 0; p < kPowtorzenia; ++p) {
+    krokiStrony.push(await karta.evaluate(mierzWStronie, "krokStrony", kCzasPomiaru, kPartia));
+    tykniecia.push(await karta.evaluate(mierzWStronie, "tykniecieStrony", kCzasPomiaru, kPartia));
+  }
+  tykniecie = {
+    plotno,
+    krok: mediana(krokiStrony),
+    tykniecie: mediana(tykniecia),
+    iloraz: mediana(tykniecia.map((t, p) => t / krokiStrony[p])),
+  };
 } finally {
   await przegladarka.close();
 }
@@ -103,6 +141,12 @@ console.log(
   `One step of the large gas (radius ${kPromien}): medians of ${kPowtorzenia} alternating runs of ${kCzasPomiaru} s each`,
 );
 console.log(kolumny("particles", "native [us]", "page [us]", "page / native"));
-for (const { n, natywny, strona: t, iloraz } of wyniki) {
+for (const { n, natywny, strona: t, iloraz } of kroki) {
   console.log(kolumny(n, natywny.toFixed(2), t.toFixed(2), iloraz.toFixed(2)));
 }
+console.log();
+console.log(
+  `The page's tick at ${kPunktyTykniecia} points (canvas ${tykniecie.plotno.join(" x ")}) against its step: medians of ${kPowtorzenia} alternating runs`,
+);
+console.log(kolumny("points", "step [us]", "tick [us]", "tick / step"));
+console.log(kolumny(kPunktyTykniecia, tykniecie.krok.toFixed(1), tykniecie.tykniecie.toFixed(1), tykniecie.iloraz.toFixed(2)));

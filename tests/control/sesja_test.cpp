@@ -3,7 +3,10 @@
 // a fixed order (no real timers), so the session is the same on every run; a changed fingerprint
 // is a change of what the user sees.
 //
-// KINEMOL_WYPISZ_ODCISKI=1 prints the tables to paste over the constants below.
+// The session's fingerprints are kept in odciski_sesji.json beside this file, which the page's
+// browser test replays the same session against. KINEMOL_WYPISZ_ODCISKI=1 prints the session's
+// rows to paste over the steps there, and the primitives' table to paste over the constants
+// below.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "control/odciski_sesji.h"  // generated from odciski_sesji.json
 #include "control/program.h"
 #include "support/odcisk_stanu.h"
 #include "sysinfo/rejestr_w_pamieci.h"
@@ -52,22 +56,7 @@ struct Wpis {
   std::uint64_t obraz, teksty;
 };
 
-// clang-format off
-const std::vector<Wpis> kOdciski = {
-    {"start-up", 0x79c2225254358601ull, 0xd04bbde4b9360ae8ull},
-    {"Start, 5 ticks", 0x2a2253fd0520ce10ull, 0xf76edfc4a79dd1d0ull},
-    {"presentation 1, 5 ticks", 0xb837bdab9c1a75baull, 0x1ccf7aa979fd7fdbull},
-    {"statistics shown", 0xfbc3d5f1b37f12abull, 0x76c36020200b1ef9ull},
-    {"presentation 3, 5 ticks", 0xb9aaa0acb013b030ull, 0x94d3393aac64800bull},
-    {"Ukryj, 3 ticks", 0xf74c672135701901ull, 0x21cbd16facbba7c1ull},
-    {"Wyswietl, 3 ticks", 0x1d98d6b9ac397050ull, 0xd969db383ffc9165ull},
-    {"statistics hidden, presentation 5, 5 ticks", 0xf4a2223c560c9900ull, 0x138a7e49a15fc684ull},
-    {"statistics shown, Restart, 4 ticks", 0x4cf3c341c38bfee0ull, 0x1f5a38df191b5328ull},
-    {"statistics closed, presentation 6, 5 ticks", 0xfd506673f50e4cd9ull, 0x4180167046091e02ull},
-    {"resize, 3 ticks", 0x344571b7cfd8a7d3ull, 0x4180167046091e02ull},
-    {"Stop", 0x344571b7cfd8a7d3ull, 0xdac86908e5b190baull},
-};
-// clang-format on
+const auto& kOdciski = wzorce::kOdciskiSesji;
 
 class SesjaTest : public ::testing::Test {
  protected:
@@ -168,8 +157,8 @@ TEST_F(SesjaTest, PictureAndTextsOfAScriptedSession) {
   }
   if (Wypisuj()) {
     for (const Wpis& w : odciski) {
-      std::printf("    {\"%s\", 0x%016llxull, 0x%016llxull},\n", w.nazwa.c_str(),
-                  static_cast<unsigned long long>(w.obraz),
+      std::printf("    {\"nazwa\": \"%s\", \"obraz\": \"0x%016llx\", \"teksty\": \"0x%016llx\"},\n",
+                  w.nazwa.c_str(), static_cast<unsigned long long>(w.obraz),
                   static_cast<unsigned long long>(w.teksty));
     }
   }

@@ -1,57 +1,64 @@
-// The one-file page: it opens from a disk and from a web server alike, starts the engine, makes
-// no request but for itself and stores nothing.
+// The one-file page: it opens from a disk and from a web server alike as the program's main
+// window, runs the animation and the statistics on their own timers, makes no request but for
+// itself and stores nothing.
 import assert from "node:assert/strict";
 import { readFileSync, statSync } from "node:fs";
 import { test } from "node:test";
 
+import { kliknijMenu } from "./support/okna.mjs";
 import { kStrona } from "./support/przegladarka.mjs";
 import { opiszStrone } from "./support/strona.mjs";
 import { serwuj } from "../../web/serwer.mjs";
 
-const kTytul = "Kinemol - symulator gazów";
+const kTytulPoStarcie = "Jeden gaz z rozproszeniami i ruchomym tłokiem";
 
-async function pokazanyTytul(strona) {
-  return strona.evaluate(() => ({
-    dokumentu: document.title,
-    naStronie: document.getElementById("tytul").textContent,
-  }));
+// In the page: the main window as the program leaves it after start-up.
+function poStarcie() {
+  const plotno = document.getElementById("obraz");
+  const obszar = document.getElementById("obszar");
+  return {
+    widoczne: !document.getElementById("glowne").hidden,
+    tytul: document.getElementById("glowne-tytul").textContent,
+    tytulDokumentu: document.title,
+    start: document.querySelector('[data-nazwa="mnuStartStop"]').textContent,
+    // The canvas fills the client area in whole pixels, its pixels the picture's.
+    plotno: [plotno.width, plotno.height],
+    obszar: [Math.floor(obszar.clientWidth), Math.floor(obszar.clientHeight)],
+  };
 }
 
-// In the page: a short session with the engine, which must leave nothing behind.
-function krotkaSesja() {
-  const s = new Kinemol.Symulacja();
-  try {
-    return { tytul: s.Tytul(), blad: s.ZaladujPrezentacje(3) || s.Kroki(50), poZaladowaniu: s.Tytul() };
-  } finally {
-    s.delete();
-  }
+// In the page: how many of the canvas's pixels have the piston's blue.
+function niebieskie() {
+  const p = document.getElementById("obraz");
+  const d = p.getContext("2d").getImageData(0, 0, p.width, p.height).data;
+  let n = 0;
+  for (let i = 0; i < d.length; i += 4) n += d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 255;
+  return n;
 }
 
 opiszStrone("The page", (test) => {
-  test("opens from the disk and shows the program's title", async ({ otworz }) => {
-    const strona = await otworz();
-    assert.match(strona.url(), /^file:\/\//);
-    assert.deepEqual(await pokazanyTytul(strona), { dokumentu: kTytul, naStronie: kTytul });
-  });
-
-  test("opens served by a web server and shows the program's title", async ({ otworz }) => {
-    const { serwer, adres } = await serwuj(kStrona);
-    try {
-      const strona = await otworz(adres);
-      assert.deepEqual(await pokazanyTytul(strona), { dokumentu: kTytul, naStronie: kTytul });
-    } finally {
-      serwer.close();
-    }
-  });
-
   for (const zrodlo of ["file", "http"]) {
-    test(`runs the engine with no request but for itself (${zrodlo})`, async ({ otworz, obserwator }) => {
+    test(`opens as the main window and animates on its own timer, with no request but for itself (${zrodlo})`, async ({ otworz, obserwator }) => {
       const { serwer, adres } = zrodlo === "http" ? await serwuj(kStrona) : {};
       try {
         const strona = await otworz(adres);
-        const sesja = await strona.evaluate(krotkaSesja);
-        assert.equal(sesja.blad, "");
-        assert.notEqual(sesja.poZaladowaniu, sesja.tytul, "loading presentation 3 reports its name");
+        assert.match(strona.url(), zrodlo === "http" ? /^http:\/\/127\.0\.0\.1:/ : /^file:\/\//);
+        const stan = await strona.evaluate(poStarcie);
+        assert.deepEqual(stan, {
+          widoczne: true,
+          tytul: kTytulPoStarcie,
+          tytulDokumentu: kTytulPoStarcie,
+          start: "Start",
+          plotno: stan.obszar,
+          obszar: stan.obszar,
+        });
+        assert.equal(await strona.evaluate(niebieskie), 0, "the client area is empty after start-up");
+        await kliknijMenu(strona, "mnuStartStop");
+        await strona.waitForFunction(niebieskie, { timeout: 5000 });
+        // The statistics window's own timer refreshes it once a second.
+        await kliknijMenu(strona, "mnuPrezentacja3");
+        const wersja = await strona.evaluate(() => Kinemol.aplikacja.statystyki.Wersja());
+        await strona.waitForFunction((w) => Kinemol.aplikacja.statystyki.Wersja() > w, { timeout: 5000 }, wersja);
         assert.deepEqual(obserwator.zadania, [strona.url()]);
       } finally {
         serwer?.close();
@@ -59,22 +66,24 @@ opiszStrone("The page", (test) => {
     });
   }
 
-  test("a presentation that does not exist gives its error as text, and the run goes on", async ({ otworz }) => {
+  test("an error of the program reaches the page's code as an Error with its Polish text", async ({ otworz }) => {
     const strona = await otworz();
-    const wynik = await strona.evaluate(() => {
-      const s = new Kinemol.Symulacja();
+    const blad = await strona.evaluate(() => {
+      const m = Kinemol.modul;
+      const program = new m.ProgramStrony();
       try {
-        const tytul = s.Tytul();
-        const blad = s.ZaladujPrezentacje(s.LiczbaPrezentacji() + 1);
-        return { blad, tytulBezZmian: s.Tytul() === tytul, krok: s.Kroki(1) };
+        program.Uruchom();
+        m.UstawPolozenieTloka(program, NaN);
+        m.Kroki(program, 1);
+        return null;
+      } catch (e) {
+        return { jestBledem: e instanceof Error, tekst: e.message };
       } finally {
-        s.delete();
+        program.delete();
       }
     });
-    assert.equal(typeof wynik.blad, "string");
-    assert.notEqual(wynik.blad, "");
-    assert.equal(wynik.tytulBezZmian, true);
-    assert.equal(wynik.krok, "");
+    assert.equal(blad?.jestBledem, true);
+    assert.match(blad.tekst, /^przepełnienie \(/);
   });
 });
 

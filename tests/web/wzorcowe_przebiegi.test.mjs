@@ -1,4 +1,4 @@
-// The golden runs computed in the page: the engine built to WebAssembly must give, bit for bit,
+// The golden runs computed in the page: the program built to WebAssembly must give, bit for bit,
 // the fingerprints that pin the native engine, from the same table.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -11,41 +11,42 @@ const kWzorce = JSON.parse(
   readFileSync(path.join(kKorzen, "tests/engine/wzorcowe_odciski.json"), "utf8"),
 );
 
-// In the page: from the program's start-up, presentation p loaded as the menu loads it and
-// fingerprinted after each checkpoint's step.
+// In the page: a program of its own, started as the page starts its own, presentation p chosen in
+// its menu and its engine fingerprinted after each checkpoint's step.
 function przebiegPrezentacji(p, punktyKontrolne) {
-  const s = new Kinemol.Symulacja();
+  const m = Kinemol.modul;
+  const program = new m.ProgramStrony();
   try {
-    const blad = s.ZaladujPrezentacje(p);
-    if (blad) throw new Error(blad);
+    program.Uruchom();
+    program.OknoGlowne().Wybierz(`mnuPrezentacja${p}`);
     const odciski = [];
     let krok = 0;
     for (const punkt of punktyKontrolne) {
-      const bladKroku = s.Kroki(punkt - krok);
-      if (bladKroku) throw new Error(bladKroku);
+      m.Kroki(program, punkt - krok);
       krok = punkt;
-      odciski.push(Kinemol.OdciskStanu(s));
+      odciski.push(m.OdciskStanu(program));
     }
-    return odciski;
+    return { odciski, komunikaty: program.PobierzKomunikaty() };
   } finally {
-    s.delete();
+    program.delete();
   }
 }
 
-// In the page: from the program's start-up, presentations 1 to n in turn, each stepped kroki
-// times and fingerprinted.
+// In the page: the same for presentations 1 to n in turn, each stepped kroki times.
 function lancuch(n, kroki) {
-  const s = new Kinemol.Symulacja();
+  const m = Kinemol.modul;
+  const program = new m.ProgramStrony();
   try {
+    program.Uruchom();
     const odciski = [];
     for (let p = 1; p <= n; ++p) {
-      const blad = s.ZaladujPrezentacje(p) || s.Kroki(kroki);
-      if (blad) throw new Error(blad);
-      odciski.push(Kinemol.OdciskStanu(s));
+      program.OknoGlowne().Wybierz(`mnuPrezentacja${p}`);
+      m.Kroki(program, kroki);
+      odciski.push(m.OdciskStanu(program));
     }
-    return odciski;
+    return { odciski, komunikaty: program.PobierzKomunikaty() };
   } finally {
-    s.delete();
+    program.delete();
   }
 }
 
@@ -54,13 +55,13 @@ opiszStrone("Golden runs in the page", (test) => {
     const strona = await otworz();
     for (const { prezentacja, odciski } of kWzorce.prezentacje) {
       const wPrzegladarce = await strona.evaluate(przebiegPrezentacji, prezentacja, kWzorce.punktyKontrolne);
-      assert.deepEqual(wPrzegladarce, odciski, `presentation ${prezentacja}, after steps ${kWzorce.punktyKontrolne}`);
+      assert.deepEqual(wPrzegladarce, { odciski, komunikaty: [] }, `presentation ${prezentacja}, after steps ${kWzorce.punktyKontrolne}`);
     }
   });
 
   test("presentations one to six in turn carry the running mean as natively", async ({ otworz }) => {
     const strona = await otworz();
     const wPrzegladarce = await strona.evaluate(lancuch, kWzorce.lancuch.length, kWzorce.krokiLancucha);
-    assert.deepEqual(wPrzegladarce, kWzorce.lancuch);
+    assert.deepEqual(wPrzegladarce, { odciski: kWzorce.lancuch, komunikaty: [] });
   });
 });

@@ -1,10 +1,10 @@
-// The page's entry: starts the engine and shows the program's title.
+// The page's entry: starts the program and shows its windows.
+import { Aplikacja } from "./aplikacja.js";
 import { wczytajSilnik } from "./silnik.js";
 
 const kinemol = await wczytajSilnik();
-const tytul = kinemol.TytulProgramu();
-document.title = tytul;
-document.getElementById("tytul").textContent = tytul;
+const aplikacja = new Aplikacja(kinemol);
+await aplikacja.uruchom();
 
-// The tests and benchmarks reach the engine here once the page is ready.
-globalThis.Kinemol = kinemol;
+// The tests and benchmarks reach the program here once the page is ready.
+globalThis.Kinemol = { modul: kinemol, aplikacja, testy: aplikacja.dostepTestowy() };

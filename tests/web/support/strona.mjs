@@ -1,9 +1,11 @@
 // The fixture of every browser test: opiszStrone(name, body) starts one Chromium for a group of
 // tests, and each test that the body declares with its test(name, fn) runs in a fresh browser
-// context (no cookies, no storage, no cache shared with another test). fn gets otworz(adres),
-// which opens the page in a new tab of that context. After fn, every test also checks that no
-// page of it logged a console error or an uncaught exception, that no request failed, that no
-// request went anywhere but to the page itself, and that the page stored nothing.
+// context (no cookies, no storage, no cache shared with another test). fn gets
+// otworz(adres, opcje), which opens the page in a new tab of that context (opcje.ekran: the
+// viewport, as puppeteer's setViewport takes it; opcje.jezyk: the browser's locale, such as
+// "pl-PL"). After fn, every test also checks that no page of it logged a console error or an
+// uncaught exception, that no request failed, that no request went anywhere but to the page
+// itself, and that the page stored nothing.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
@@ -87,8 +89,13 @@ export function opiszStrone(nazwa, cialo) {
         const kontekst = await przegladarka.createBrowserContext();
         const obserwator = new Obserwator();
         const strony = [];
-        const otworz = async (adres = kAdresStrony) => {
+        const otworz = async (adres = kAdresStrony, { ekran, jezyk } = {}) => {
           const strona = await kontekst.newPage();
+          if (ekran) await strona.setViewport(ekran);
+          if (jezyk) {
+            const cdp = await strona.createCDPSession();
+            await cdp.send("Emulation.setLocaleOverride", { locale: jezyk });
+          }
           obserwator.obserwuj(strona);
           obserwator.adresyStron.add(adres);
           strony.push(strona);

@@ -1,0 +1,41 @@
+// The program's messages, each in a modal box titled with the application title, with an OK
+// button only, one after another in the order raised. While one is open the rest of the page
+// takes no click and no key (the dialog makes it inert).
+export class Komunikaty {
+  #okno;
+  #tresc;
+  #doPokazania = [];
+  #fokusPrzed = null;
+
+  constructor(okno, tytulProgramu) {
+    this.#okno = okno;
+    this.#tresc = okno.querySelector(".tresc");
+    okno.querySelector(".pasek-tytulu .tytul").textContent = tytulProgramu;
+    const ok = okno.querySelector("button");
+    ok.addEventListener("click", () => okno.close());
+    // Esc closes the box as OK does; either way the next message follows.
+    okno.addEventListener("close", () => this.#nastepny());
+  }
+
+  get otwarty() {
+    return this.#okno.open;
+  }
+
+  pokaz(teksty) {
+    this.#doPokazania.push(...teksty);
+    if (!this.#okno.open) this.#nastepny();
+  }
+
+  #nastepny() {
+    if (this.#doPokazania.length === 0) {
+      // Back where the user was before the first box.
+      if (this.#fokusPrzed?.isConnected) this.#fokusPrzed.focus({ preventScroll: true });
+      this.#fokusPrzed = null;
+      return;
+    }
+    this.#fokusPrzed ??= document.activeElement;
+    this.#tresc.textContent = this.#doPokazania.shift();
+    this.#okno.showModal();
+    this.#okno.querySelector("button").focus();
+  }
+}

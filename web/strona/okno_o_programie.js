@@ -1,0 +1,128 @@
+// The About window in the page: shows frmAbout's state and reports its buttons and close box.
+// Every opening fills the texts again (Form_Load); the command while it is open brings it to the
+// front. OK is the default and the cancel button: Enter and Esc press it. It opens at its designed
+// place, moved into the viewport: the main window fills the page, so no place beside it is free.
+import { ikonaProgramu } from "./ikona.js";
+import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
+import { literaDostepu, literaKlawisza, pokazPodpis } from "./podpis.js";
+import { kDpiStrony } from "./uklad.js";
+
+const kKontrolki = [
+  ["picIcon", 240, 240, 540, 540],
+  ["lblTitle", 1050, 120, 3885, 225],
+  ["Label1", 1005, 465, 3990, 285],
+  ["lblVersion", 1050, 780, 3885, 225],
+  ["lblDescription", 135, 1125, 4800, 1170],
+  ["lblDisclaimer", 255, 2625, 3870, 825],
+  ["cmdOK", 4245, 2625, 1260, 345],
+  ["cmdSysInfo", 4260, 3075, 1245, 345],
+];
+// The etched rule: a grey line from x 90 and, a pixel below it, a white one 2 pixels high from
+// x 105, both to x 5654.
+const kLinie = [
+  ["Line1_1", 90, 2445, 5654 - 90, 15],
+  ["Line1_0", 105, 2460, 5654 - 105, 30],
+];
+
+export class OknoOProgramie {
+  #kinemol;
+  #okno; // frmAbout
+  #w;
+  #otwarcia;
+  #przywolania;
+  #fokusPrzed = null;
+
+  constructor(kinemol, okno, element, uklad, zglos) {
+    this.#kinemol = kinemol;
+    this.#okno = okno;
+    this.#w = new OknoWStronie(element, () => zglos(() => okno.Zamknij()));
+    const klient = element.querySelector(".klient");
+    uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscOProgramie, kinemol.kWysokoscOProgramie);
+    for (const [id, ...miejsce] of [...kKontrolki, ...kLinie]) {
+      uklad.umiesc(element.querySelector(`#${id}`), ...miejsce);
+    }
+    element.querySelector("#picIcon").append(ikonaProgramu());
+
+    const ok = element.querySelector("#cmdOK");
+    const sysInfo = element.querySelector("#cmdSysInfo");
+    ok.addEventListener("click", () => zglos(() => okno.cmdOK_Click()));
+    sysInfo.addEventListener("click", () => zglos(() => okno.cmdSysInfo_Click()));
+    element.addEventListener("keydown", (e) => {
+      if (e.altKey || e.ctrlKey || e.metaKey) return;
+      // Enter on the other button presses that one, as on the desktop.
+      if (e.key === "Escape" || (e.key === "Enter" && e.target !== sysInfo)) {
+        e.preventDefault();
+        ok.click();
+      }
+    });
+    this.#otwarcia = okno.Otwarcia();
+    this.#przywolania = okno.Przywolania();
+  }
+
+  get element() {
+    return this.#w.element;
+  }
+
+  get widoczne() {
+    return this.#w.widoczne;
+  }
+
+  // Alt and the letter of a button's access key press that button while the window has the
+  // focus; true when one did.
+  klawiszDostepu(zdarzenie) {
+    if (!this.#w.widoczne || !this.element.contains(document.activeElement)) return false;
+    const litera = literaKlawisza(zdarzenie);
+    for (const przycisk of this.element.querySelectorAll("button[data-podpis]")) {
+      if (litera !== "" && literaDostepu(przycisk.dataset.podpis) === litera) {
+        przycisk.focus();
+        przycisk.click();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  odzwierciedl() {
+    const okno = this.#okno;
+    if (okno.Otwarcia() !== this.#otwarcia) {
+      this.#otwarcia = okno.Otwarcia();
+      this.#przywolania = okno.Przywolania();
+      this.#formLoad();
+      this.#fokusPrzed = document.activeElement;
+      this.#w.pokaz(true);
+      this.#miejscePoczatkowe();
+      this.element.querySelector("#cmdOK").focus({ preventScroll: true });
+    }
+    if (okno.Przywolania() !== this.#przywolania) {
+      this.#przywolania = okno.Przywolania();
+      this.#w.naWierzch();
+      this.element.querySelector("#cmdOK").focus({ preventScroll: true });
+    }
+    if (!okno.CzyOtwarte() && this.#w.widoczne) {
+      const mialFokus = this.element.contains(document.activeElement);
+      this.#w.pokaz(false);
+      if (mialFokus && this.#fokusPrzed?.isConnected) this.#fokusPrzed.focus({ preventScroll: true });
+      this.#fokusPrzed = null;
+    }
+  }
+
+  #formLoad() {
+    const t = this.#okno.Teksty();
+    const e = (id) => this.element.querySelector(`#${id}`);
+    this.element.querySelector(".pasek-tytulu .tytul").textContent = t.tytulOkna;
+    for (const id of ["lblVersion", "lblTitle", "lblDescription", "lblDisclaimer", "Label1"]) {
+      e(id).textContent = t[id].replaceAll("\r\n", "\n");
+    }
+    for (const id of ["cmdOK", "cmdSysInfo"]) {
+      e(id).dataset.podpis = t[id];
+      pokazPodpis(e(id), t[id]);
+    }
+  }
+
+  #miejscePoczatkowe() {
+    const { szerokosc, wysokosc } = this.#w.rozmiar();
+    const miejsce = this.#kinemol.MiejsceOknaOProgramie(szerokosc, wysokosc, kDpiStrony);
+    const wStronie = this.#kinemol.NaEkranie(miejsce, szerokosc, wysokosc, obszarStrony());
+    this.#w.przesun(wStronie.x, wStronie.y);
+  }
+}

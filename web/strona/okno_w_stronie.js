@@ -1,0 +1,99 @@
+// A window inside the page, over the main window: moved by dragging its title bar, closed by its
+// close box, brought to the front by a click anywhere in it. It keeps its title bar within the
+// viewport, so that it can always be reached again, also after the browser window shrinks.
+
+// How much of the title bar stays in view at least, in page pixels.
+const kWidocznyKawalek = 48;
+let wierzch = 10;
+
+// The viewport as a rectangle in page pixels (the scroll bars left out).
+export function obszarStrony() {
+  const d = document.documentElement;
+  return { x: window.scrollX, y: window.scrollY, szerokosc: d.clientWidth, wysokosc: d.clientHeight };
+}
+
+// An element's frame as a rectangle in page pixels.
+export function ramkaElementu(element) {
+  const r = element.getBoundingClientRect();
+  return {
+    x: Math.round(r.left + window.scrollX),
+    y: Math.round(r.top + window.scrollY),
+    szerokosc: Math.round(r.width),
+    wysokosc: Math.round(r.height),
+  };
+}
+
+export class OknoWStronie {
+  #element;
+  #pasek;
+
+  // zamknij runs when the user presses the close box.
+  constructor(element, zamknij) {
+    this.#element = element;
+    this.#pasek = element.querySelector(".pasek-tytulu");
+    element.querySelector(".zamknij").addEventListener("click", () => zamknij());
+    element.addEventListener("pointerdown", () => this.naWierzch(), { capture: true });
+    this.#przeciaganie();
+    window.addEventListener("resize", () => {
+      if (!element.hidden) this.przesun(element.offsetLeft, element.offsetTop);
+    });
+  }
+
+  get element() {
+    return this.#element;
+  }
+
+  get widoczne() {
+    return !this.#element.hidden;
+  }
+
+  pokaz(widoczne) {
+    if (this.#element.hidden === !widoczne) return;
+    this.#element.hidden = !widoczne;
+    if (widoczne) this.naWierzch();
+  }
+
+  naWierzch() {
+    if (Number(this.#element.style.zIndex) !== wierzch) this.#element.style.zIndex = String(++wierzch);
+  }
+
+  // The outer size of a shown window.
+  rozmiar() {
+    return { szerokosc: this.#element.offsetWidth, wysokosc: this.#element.offsetHeight };
+  }
+
+  ramka() {
+    return ramkaElementu(this.#element);
+  }
+
+  // Moves the window's top left corner to (x, y) in page pixels, as far as its title bar stays
+  // in view.
+  przesun(x, y) {
+    const o = obszarStrony();
+    const szerokosc = this.#element.offsetWidth;
+    const wysokoscPaska = this.#pasek.offsetHeight;
+    const miedzy = (v, od, doV) => Math.min(Math.max(v, od), doV);
+    const lewo = miedzy(x, o.x + kWidocznyKawalek - szerokosc, o.x + o.szerokosc - kWidocznyKawalek);
+    const gora = miedzy(y, o.y, o.y + o.wysokosc - wysokoscPaska);
+    this.#element.style.left = `${Math.round(lewo)}px`;
+    this.#element.style.top = `${Math.round(gora)}px`;
+  }
+
+  #przeciaganie() {
+    let start = null;
+    this.#pasek.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0 || e.target.closest("button")) return;
+      start = { x: e.clientX, y: e.clientY, lewo: this.#element.offsetLeft, gora: this.#element.offsetTop };
+      this.#pasek.setPointerCapture(e.pointerId);
+      e.preventDefault();
+    });
+    this.#pasek.addEventListener("pointermove", (e) => {
+      if (start) this.przesun(start.lewo + e.clientX - start.x, start.gora + e.clientY - start.y);
+    });
+    const koniec = () => {
+      start = null;
+    };
+    this.#pasek.addEventListener("pointerup", koniec);
+    this.#pasek.addEventListener("pointercancel", koniec);
+  }
+}
