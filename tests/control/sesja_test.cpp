@@ -16,11 +16,15 @@
 
 #include "control/odciski_sesji.h"  // generated from odciski_sesji.json
 #include "control/program.h"
+#include "statistics/zapis_dziesietny.h"
 #include "support/odcisk_stanu.h"
 #include "sysinfo/rejestr_w_pamieci.h"
 
 namespace kinemol {
 namespace {
+
+// The significant digits of the theory's expected counts in the fingerprint.
+constexpr std::int32_t kCyfrTeorii = 12;
 
 // The window background of the desktop's default palette.
 constexpr std::int32_t kTlo = 0xEFEFEF;
@@ -32,11 +36,46 @@ void DodajTekst(testing::OdciskStanu& o, const std::string& tekst) {
   o.Dodaj(0xFFFFFFFFu);
 }
 
-// A number as the shortest text of 17 significant digits, without the sign of a zero.
-std::string Liczba(double x) {
-  char tekst[40];
-  std::snprintf(tekst, sizeof tekst, "%.17g", x == 0 ? 0.0 : x);
+// A number as C's "%.<cyfr>g" writes it (that many significant digits, trailing zeros dropped,
+// exponent form below 1e-4 and from 10^cyfr), without the sign of a zero. Made from the exact
+// digits rather than by printf, whose texts differ between C libraries (Windows' writes three
+// exponent digits).
+std::string Liczba(double x, std::int32_t cyfr = 17) {
+  if (x == 0) return "0";
+  const ZapisDziesietny z = ZaokraglonyZapis(x, cyfr);
+  std::string tekst = x < 0 ? "-" : "";
+  const std::int32_t e = z.wykladnik;
+  const auto n = static_cast<std::int32_t>(z.cyfry.size());
+  if (e < -4 || e >= cyfr) {
+    tekst += z.cyfry[0];
+    if (n > 1) tekst += "." + z.cyfry.substr(1);
+    const std::string wykladnik = std::to_string(e < 0 ? -e : e);
+    tekst += std::string(e < 0 ? "e-" : "e+") + (wykladnik.size() < 2 ? "0" : "") + wykladnik;
+  } else if (e < 0) {
+    tekst += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + z.cyfry;
+  } else if (n <= e + 1) {
+    tekst += z.cyfry + std::string(static_cast<std::size_t>(e + 1 - n), '0');
+  } else {
+    tekst += z.cyfry.substr(0, static_cast<std::size_t>(e + 1)) + "." +
+             z.cyfry.substr(static_cast<std::size_t>(e + 1));
+  }
   return tekst;
+}
+
+// The same texts as glibc's printf, where that is the C library.
+TEST(OdciskSesji, NumbersAreWrittenAsPrintfWritesThem) {
+  for (const double x : {0.1, 1.0 / 3, 499.0, 1e22, 3.2581e-7, 1e-5, 0.0001, 12345678901234567.0,
+                         1e17, 99999999999999999.0, -2.5, 123.456, -0.0}) {
+    std::string oczekiwany;
+#if defined(__GLIBC__)
+    char tekst[40];
+    std::snprintf(tekst, sizeof tekst, "%.17g", x == 0 ? 0.0 : x);
+    oczekiwany = tekst;
+#else
+    GTEST_SKIP() << "printf's own texts are glibc's only";
+#endif
+    EXPECT_EQ(Liczba(x), oczekiwany) << x;
+  }
 }
 
 std::uint64_t OdciskObrazu(const PowierzchniaRysowania& p) {
@@ -86,7 +125,10 @@ class SesjaTest : public ::testing::Test {
     DodajTekst(o, t.text1);
     DodajTekst(o, std::to_string(statystyki.List1Wybrany()));
     for (double h : t.wykres.slupki) DodajTekst(o, Liczba(h));
-    for (double y : t.wykres.teoria) DodajTekst(o, Liczba(y));
+    // The expected counts come from the C library's exp and erf, whose last bits differ between
+    // platforms: 12 digits are far more than the line on the chart shows, and the same
+    // everywhere.
+    for (double y : t.wykres.teoria) DodajTekst(o, Liczba(y, kCyfrTeorii));
     return o.Wartosc();
   }
   void Punkt(const char* nazwa) {

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { liczba17g } from "./support/odcisk.mjs";
+import { liczbaG } from "./support/odcisk.mjs";
 
 // [the double, glibc's "%.17g" of it]
 const kPrzypadki = [
@@ -31,5 +31,5 @@ const kPrzypadki = [
 ];
 
 test("numbers are written as printf's %.17g writes them, ties to even", () => {
-  for (const [x, tekst] of kPrzypadki) assert.equal(liczba17g(x), tekst, String(x));
+  for (const [x, tekst] of kPrzypadki) assert.equal(liczbaG(x), tekst, String(x));
 });

@@ -7,7 +7,9 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 
-import { OdciskStanu, liczba17g, odciskObrazu } from "./support/odcisk.mjs";
+import { OdciskStanu, liczbaG, odciskObrazu } from "./support/odcisk.mjs";
+
+const kCyfrTeorii = 12;
 import { kliknijMenu, obrazStrony, pokazane, zamknijStatystyki } from "./support/okna.mjs";
 import { kKorzen } from "./support/przegladarka.mjs";
 import { opiszStrone } from "./support/strona.mjs";
@@ -52,7 +54,9 @@ function odciskTekstow(p) {
   o.dodajTekst(t.widoczne ? "1" : "0");
   for (const s of [...t.lblNaWykresie, ...t.etykiety, t.opisTeorii, t.text1]) o.dodajTekst(s);
   o.dodajTekst(String(t.wybrany));
-  for (const h of [...t.wykres.slupki, ...t.wykres.teoria]) o.dodajTekst(liczba17g(h));
+  for (const h of t.wykres.slupki) o.dodajTekst(liczbaG(h));
+  // The theory's expected counts to 12 digits, as the native test takes them.
+  for (const y of t.wykres.teoria) o.dodajTekst(liczbaG(y, kCyfrTeorii));
   return o.wartosc();
 }
 

@@ -36,9 +36,10 @@ export function odciskObrazu(szerokosc, wysokosc, piksele) {
   return o.wartosc();
 }
 
-// x as C's printf("%.17g") writes it (the native test's form of a number), exactly: the binary
-// value's decimal digits rounded to 17 significant ones, halves to even, without trailing zeros.
-export function liczba17g(x) {
+// x as C's printf("%.<kCyfr>g") writes it (the native test's form of a number), exactly: the
+// binary value's decimal digits rounded to kCyfr significant ones, halves to even, without
+// trailing zeros.
+export function liczbaG(x, kCyfr = 17) {
   if (x === 0) return "0";
   if (!Number.isFinite(x)) return Number.isNaN(x) ? "nan" : x > 0 ? "inf" : "-inf";
   const znak = x < 0 ? "-" : "";
@@ -60,8 +61,7 @@ export function liczba17g(x) {
     cyfry = (m * 5n ** BigInt(-w)).toString();
     przesuniecie = -w;
   }
-  // To 17 significant digits, halves to even.
-  const kCyfr = 17;
+  // To kCyfr significant digits, halves to even.
   let wykladnik = cyfry.length - 1 - przesuniecie; // of the first digit
   if (cyfry.length > kCyfr) {
     const zostaje = BigInt(cyfry.slice(0, kCyfr));
