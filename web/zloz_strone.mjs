@@ -107,17 +107,17 @@ function rozbierzModul(plik, korzen) {
     zaleznosci.push(cel);
     return JSON.stringify(cel);
   };
-  tekst = tekst.replace(kImportNazw, (_, nazwy, _c, spec) => {
+  tekst = tekst.replace(kImportNazw, (_, nazwy, _c, zrodlo) => {
     const pary = lista(nazwy, skad).map(([n, a]) => (n === a ? n : `${n}: ${a}`));
-    deklaracje.push(`const { ${pary.join(", ")} } = __modulyStrony.get(${doModulu(spec)});`);
+    deklaracje.push(`const { ${pary.join(", ")} } = __modulyStrony.get(${doModulu(zrodlo)});`);
     return "";
   });
-  tekst = tekst.replace(kImportWszystkiego, (_, nazwa, _c, spec) => {
-    deklaracje.push(`const ${nazwa} = __modulyStrony.get(${doModulu(spec)});`);
+  tekst = tekst.replace(kImportWszystkiego, (_, nazwa, _c, zrodlo) => {
+    deklaracje.push(`const ${nazwa} = __modulyStrony.get(${doModulu(zrodlo)});`);
     return "";
   });
-  tekst = tekst.replace(kImportSam, (_, _c, spec) => {
-    doModulu(spec);
+  tekst = tekst.replace(kImportSam, (_, _c, zrodlo) => {
+    doModulu(zrodlo);
     return "";
   });
   const eksporty = [];
