@@ -31,6 +31,10 @@ QFrame* Linia(QWidget* rodzic, QColor kolor) {
   return linia;
 }
 
+QRect Miejsce(const QWidget& okno, std::string_view kontrolka) {
+  return miejsceWOknie(okno, Kontrolka(kKontrolkiOknaOProgramie, kontrolka));
+}
+
 }  // namespace
 
 OknoOProgramieQt::OknoOProgramieQt(frmAbout& okno, std::function<void()> poZdarzeniu)
@@ -61,44 +65,43 @@ void OknoOProgramieQt::UtworzOkno() {
 void OknoOProgramieQt::UtworzNaglowek() {
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");
-  picIcon->setPixmap(IkonaProgramu().pixmap(twipyNaPiksele(540, 540, dpiOkna(*this))));
-  picIcon->setGeometry(
-      QRect(miejsceWOknie(*this, 240, 240, 0, 0).topLeft(), picIcon->pixmap().size()));
+  const QRect ikona = Miejsce(*this, "picIcon");
+  picIcon->setPixmap(IkonaProgramu().pixmap(ikona.size()));
+  picIcon->setGeometry(QRect(ikona.topLeft(), picIcon->pixmap().size()));
 
-  lblTitle = Etykieta("lblTitle", miejsceWOknie(*this, 1050, 120, 3885, 225));
+  lblTitle = Etykieta("lblTitle", Miejsce(*this, "lblTitle"));
   UstawCzarnyTekst(lblTitle);
-  Label1 = Etykieta("Label1", miejsceWOknie(*this, 1005, 465, 3990, 285));
-  lblVersion = Etykieta("lblVersion", miejsceWOknie(*this, 1050, 780, 3885, 225));
+  Label1 = Etykieta("Label1", Miejsce(*this, "Label1"));
+  lblVersion = Etykieta("lblVersion", Miejsce(*this, "lblVersion"));
 }
 
 void OknoOProgramieQt::UtworzOpis() {
-  lblDescription = Etykieta("lblDescription", miejsceWOknie(*this, 135, 1125, 4800, 1170));
+  lblDescription = Etykieta("lblDescription", Miejsce(*this, "lblDescription"));
   UstawCzarnyTekst(lblDescription);
 
   // The etched rule: a grey line from x 90 and, a pixel below it, a white one 2 pixels wide from
   // x 105, both to x 5654.
-  const double dpi = dpiOkna(*this);
   Line1[1] = Linia(this, QColor(0x80, 0x80, 0x80));
   Line1[1]->setObjectName("Line1_1");
-  Line1[1]->setGeometry(QRect(miejsceWOknie(*this, 90, 2445, 0, 0).topLeft(),
-                              QSize(twipyNaPiksele(5654 - 90, dpi), 1)));
+  const QRect gorna = Miejsce(*this, "Line1_1");
+  Line1[1]->setGeometry(gorna.x(), gorna.y(), gorna.width(), 1);
   Line1[0] = Linia(this, Qt::white);
   Line1[0]->setObjectName("Line1_0");
-  Line1[0]->setGeometry(QRect(miejsceWOknie(*this, 105, 2460, 0, 0).topLeft(),
-                              QSize(twipyNaPiksele(5654 - 105, dpi), 2)));
+  const QRect dolna = Miejsce(*this, "Line1_0");
+  Line1[0]->setGeometry(dolna.x(), dolna.y(), dolna.width(), 2);
 
-  lblDisclaimer = Etykieta("lblDisclaimer", miejsceWOknie(*this, 255, 2625, 3870, 825));
+  lblDisclaimer = Etykieta("lblDisclaimer", Miejsce(*this, "lblDisclaimer"));
   UstawCzarnyTekst(lblDisclaimer);
 }
 
 void OknoOProgramieQt::UtworzPrzyciski() {
   cmdOK = new QPushButton(this);
   cmdOK->setObjectName("cmdOK");
-  cmdOK->setGeometry(miejsceWOknie(*this, 4245, 2625, 1260, 345));
+  cmdOK->setGeometry(Miejsce(*this, "cmdOK"));
   cmdOK->setDefault(true);
   cmdSysInfo = new QPushButton(this);
   cmdSysInfo->setObjectName("cmdSysInfo");
-  cmdSysInfo->setGeometry(miejsceWOknie(*this, 4260, 3075, 1245, 345));
+  cmdSysInfo->setGeometry(Miejsce(*this, "cmdSysInfo"));
   cmdOK->setFocus();
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { Zglos([this] { okno_.cmdOK_Click(); }); });

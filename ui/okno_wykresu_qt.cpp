@@ -21,6 +21,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+QRect Miejsce(const QWidget& okno, std::string_view kontrolka) {
+  return miejsceWOknie(okno, Kontrolka(kKontrolkiOknaStatystyk, kontrolka));
+}
+
 void UstawTekst(QLabel* etykieta, const std::string& tekst) {
   const QString t = Q(tekst);
   if (etykieta->text() != t) etykieta->setText(t);
@@ -104,13 +108,12 @@ void OknoWykresuQt::UstawMiejscePoczatkowe() {
 
 void OknoWykresuQt::UtworzWykres() {
   mschart1_->setObjectName(QStringLiteral("MSChart1"));
-  mschart1_->setGeometry(miejsceWOknie(*this, 60, 60, 6225, 4050));
+  mschart1_->setGeometry(Miejsce(*this, "MSChart1"));
 
-  const std::array<int, 3> lewoNaWykresie{600, 2925, 5160};
   for (std::size_t i = 0; i < 3; ++i) {
     QLabel* l = lblNaWykresie_.at(i);
     l->setObjectName(QStringLiteral("LblNaWykresie_%1").arg(i));
-    l->setGeometry(miejsceWOknie(*this, lewoNaWykresie.at(i), 4110, 945, 195));
+    l->setGeometry(Miejsce(*this, "LblNaWykresie" + std::to_string(i)));
     l->setAlignment(Qt::AlignCenter);
   }
   // The bars span the chart's value axis from the middle of the left label under it to the
@@ -124,8 +127,7 @@ void OknoWykresuQt::UtworzWykres() {
   const double dol = mschart1_->height() - twipyNaPiksele(90, dpi);
   mschart1_->chart()->setPlotArea(QRectF(x0, gora, x1 - x0, dol - gora));
   rozklad_ = new RozkladNaWykresie(
-      mschart1_, this, miejsceWOknie(*this, 75, frmWykres::kWysokoscOkna, 7200, 240),
-      [this](bool widoczny) {
+      mschart1_, this, Miejsce(*this, "LblRozkladTeoretyczny"), [this](bool widoczny) {
         Zglos([this, widoczny] { okno_.UstawWidocznoscTeorii(widoczny); });
       });
 }
@@ -135,26 +137,21 @@ void OknoWykresuQt::UtworzEtykiety() {
   line1_->setFrameShape(QFrame::HLine);
   line1_->setFrameShadow(QFrame::Plain);
   line1_->setLineWidth(1);
-  const QRect linia = miejsceWOknie(*this, 60, 4350, 6195 - 60, 0);
+  const QRect linia = Miejsce(*this, "Line1");
   line1_->setGeometry(linia.x(), linia.y() - 1, linia.width(), 3);
 
-  struct Etykieta {
-    QLabel* label;
-    const char* nazwa;
-    int lewo, gora, szerokosc, wysokosc;
+  const std::pair<QLabel*, const char*> etykiety[] = {
+      {lblLiczbaCzastek_, "LblLiczbaCzastek"},
+      {lblSrednia_, "LblSrednia"},
+      {lblMaksimum_, "LblMaksimum"},
+      {lblOdchylenieStand_, "LblOdchylenieStand"},
+      {lblMinimum_, "LblMinimum"},
+      {lblSzerokoscPrzedzialu_, "LblSzerokoscPrzedzialu"},
+      {lblSumaKwadratow_, "LblSumaKwadratow"},
   };
-  const std::array<Etykieta, 7> etykiety{{
-      {lblLiczbaCzastek_, "LblLiczbaCzastek", 75, 4485, 1680, 240},
-      {lblSrednia_, "LblSrednia", 1890, 4485, 1785, 240},
-      {lblMaksimum_, "LblMaksimum", 120, 4830, 1680, 240},
-      {lblOdchylenieStand_, "LblOdchylenieStand", 1890, 4830, 1995, 240},
-      {lblMinimum_, "LblMinimum", 120, 5160, 1680, 240},
-      {lblSzerokoscPrzedzialu_, "LblSzerokoscPrzedzialu", 1890, 5160, 1995, 240},
-      {lblSumaKwadratow_, "LblSumaKwadratow", 75, 5430, 2565, 225},
-  }};
-  for (const Etykieta& e : etykiety) {
-    e.label->setObjectName(QString::fromLatin1(e.nazwa));
-    e.label->setGeometry(miejsceWOknie(*this, e.lewo, e.gora, e.szerokosc, e.wysokosc));
+  for (const auto& [etykieta, nazwa] : etykiety) {
+    etykieta->setObjectName(QString::fromLatin1(nazwa));
+    etykieta->setGeometry(Miejsce(*this, nazwa));
   }
   // Every label, those under the chart included, in the colour of window backgrounds.
   QPalette paletaEtykiet = palette();
@@ -167,7 +164,7 @@ void OknoWykresuQt::UtworzEtykiety() {
 
 void OknoWykresuQt::UtworzListe() {
   list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(miejsceWOknie(*this, 3945, 4380, 2370, 1425));
+  list1_->setGeometry(Miejsce(*this, "List1"));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list1_, &QListWidget::currentRowChanged, this,
           [this](int wiersz) { Zglos([this, wiersz] { okno_.List1_Click(wiersz); }); });
@@ -176,7 +173,7 @@ void OknoWykresuQt::UtworzListe() {
 void OknoWykresuQt::UtworzText1() {
   // The box is narrow; its text is rewritten every second, so it is for reading only.
   text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(miejsceWOknie(*this, 6345, 0, 990, 5805));
+  text1_->setGeometry(Miejsce(*this, "Text1"));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "control/ekran.h"
+#include "control/uklad_okien.h"
 
 namespace kinemol::ui {
 
@@ -24,6 +25,11 @@ inline QRect twipyNaPiksele(int lewo, int gora, int szerokosc, int wysokosc, dou
 // A control's place and size given in twips, in pixels at its window's DPI.
 inline QRect miejsceWOknie(const QWidget& okno, int lewo, int gora, int szerokosc, int wysokosc) {
   return twipyNaPiksele(lewo, gora, szerokosc, wysokosc, dpiOkna(okno));
+}
+
+// The designed place of that control, in pixels at its window's DPI.
+inline QRect miejsceWOknie(const QWidget& okno, const MiejsceKontrolki& k) {
+  return miejsceWOknie(okno, k.lewo, k.gora, k.szerokosc, k.wysokosc);
 }
 
 inline ProstokatPikseli ProstokatZQRect(const QRect& r) {

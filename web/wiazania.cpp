@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "control/ekran.h"
 #include "control/menu.h"
 #include "control/program.h"
+#include "control/uklad_okien.h"
 #include "program_strony.h"
 
 namespace kinemol::web {
@@ -58,6 +60,20 @@ val NaJs(const ProstokatPikseli& p) {
 ProstokatPikseli ProstokatZJs(const val& p) {
   return {p["x"].as<int>(), p["y"].as<int>(), p["szerokosc"].as<int>(), p["wysokosc"].as<int>()};
 }
+
+// The controls' designed places by name, each [left, top, width, height] in twips.
+val NaJs(std::span<const MiejsceKontrolki> kontrolki) {
+  val miejsca = val::object();
+  for (const MiejsceKontrolki& k : kontrolki) {
+    val miejsce = val::array();
+    for (const int v : {k.lewo, k.gora, k.szerokosc, k.wysokosc}) miejsce.call<void>("push", v);
+    miejsca.set(std::string(k.nazwa), miejsce);
+  }
+  return miejsca;
+}
+
+val KontrolkiOknaStatystyk() { return NaJs(kKontrolkiOknaStatystyk); }
+val KontrolkiOknaOProgramie() { return NaJs(kKontrolkiOknaOProgramie); }
 
 val NaJs(const PunktPikseli& p) {
   val punkt = val::object();
@@ -250,6 +266,8 @@ EMSCRIPTEN_BINDINGS(kinemol_program) {
   em::function("MiejsceOknaOProgramie", &MiejsceOProgramie);
   em::function("NaEkranie", &WObszarze);
   em::function("TwipyNaPiksele", &TwipyNaPikseleStrony);
+  em::function("KontrolkiOknaStatystyk", &KontrolkiOknaStatystyk);
+  em::function("KontrolkiOknaOProgramie", &KontrolkiOknaOProgramie);
 
   // Each window's designed sizes in twips and its timer's interval.
   em::constant("kInterwalTimer1", frmAnimacja::kInterwalTimer1);

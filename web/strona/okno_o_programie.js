@@ -7,22 +7,9 @@ import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
 import { literaDostepu, literaKlawisza, pokazPodpis } from "./podpis.js";
 import { kDpiStrony } from "./uklad.js";
 
-const kKontrolki = [
-  ["picIcon", 240, 240, 540, 540],
-  ["lblTitle", 1050, 120, 3885, 225],
-  ["Label1", 1005, 465, 3990, 285],
-  ["lblVersion", 1050, 780, 3885, 225],
-  ["lblDescription", 135, 1125, 4800, 1170],
-  ["lblDisclaimer", 255, 2625, 3870, 825],
-  ["cmdOK", 4245, 2625, 1260, 345],
-  ["cmdSysInfo", 4260, 3075, 1245, 345],
-];
-// The etched rule: a grey line from x 90 and, a pixel below it, a white one 2 pixels high from
-// x 105, both to x 5654.
-const kLinie = [
-  ["Line1_1", 90, 2445, 5654 - 90, 15],
-  ["Line1_0", 105, 2460, 5654 - 105, 30],
-];
+// The etched rule: a grey line 1 page pixel high and, below it, a white one 2 pixels high, in
+// twips.
+const kGruboscLinii = { Line1_1: 15, Line1_0: 30 };
 
 export class OknoOProgramie {
   #kinemol;
@@ -38,8 +25,10 @@ export class OknoOProgramie {
     this.#w = new OknoWStronie(element, () => zglos(() => okno.Zamknij()));
     const klient = element.querySelector(".klient");
     uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscOProgramie, kinemol.kWysokoscOProgramie);
-    for (const [id, ...miejsce] of [...kKontrolki, ...kLinie]) {
-      uklad.umiesc(element.querySelector(`#${id}`), ...miejsce);
+    for (const [id, [lewo, gora, szerokosc, wysokosc]] of Object.entries(
+      kinemol.KontrolkiOknaOProgramie(),
+    )) {
+      uklad.umiesc(element.querySelector(`#${id}`), lewo, gora, szerokosc, kGruboscLinii[id] ?? wysokosc);
     }
     element.querySelector("#picIcon").append(ikonaProgramu());
 

@@ -8,23 +8,21 @@ import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
 import { kDpiStrony } from "./uklad.js";
 import { Wykres } from "./wykres.js";
 
-// The controls' designed places in twips (left, top, width, height).
+// The labels, whose designed places the program gives with the other controls'.
 const kEtykiety = [
-  ["LblNaWykresie0", 600, 4110, 945, 195],
-  ["LblNaWykresie1", 2925, 4110, 945, 195],
-  ["LblNaWykresie2", 5160, 4110, 945, 195],
-  ["LblLiczbaCzastek", 75, 4485, 1680, 240],
-  ["LblSrednia", 1890, 4485, 1785, 240],
-  ["LblMaksimum", 120, 4830, 1680, 240],
-  ["LblOdchylenieStand", 1890, 4830, 1995, 240],
-  ["LblMinimum", 120, 5160, 1680, 240],
-  ["LblSzerokoscPrzedzialu", 1890, 5160, 1995, 240],
-  ["LblSumaKwadratow", 75, 5430, 2565, 225],
+  "LblNaWykresie0",
+  "LblNaWykresie1",
+  "LblNaWykresie2",
+  "LblLiczbaCzastek",
+  "LblSrednia",
+  "LblMaksimum",
+  "LblOdchylenieStand",
+  "LblMinimum",
+  "LblSzerokoscPrzedzialu",
+  "LblSumaKwadratow",
 ];
-const kWykres = [60, 60, 6225, 4050];
-const kLinia = [60, 4350, 6195 - 60, 15];
-const kLista = [3945, 4380, 2370, 1425];
-const kTekst = [6345, 0, 990, 5805];
+// The line under the chart, one page pixel thick, in twips.
+const kGruboscLinii = 15;
 // The plot area inside the chart: from the middle of the left label under it to the middle of
 // the right one, so that those labels stand at the ends of the scale; top and bottom margins.
 const kMarginesGorny = 150;
@@ -59,36 +57,38 @@ export class OknoStatystyk {
     const klient = element.querySelector(".klient");
     const wysokosc = kinemol.kWysokoscStatystyk + kinemol.kWierszRozkladu;
     uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscStatystyk, wysokosc);
-    for (const [id, ...miejsce] of kEtykiety) {
+    const miejsca = kinemol.KontrolkiOknaStatystyk();
+    for (const id of kEtykiety) {
       const e = element.querySelector(`#${id}`);
-      uklad.umiesc(e, ...miejsce);
+      uklad.umiesc(e, ...miejsca[id]);
       this.#etykiety.set(id, e);
     }
     this.#opisTeorii = element.querySelector("#LblRozkladTeoretyczny");
-    uklad.umiesc(this.#opisTeorii, 75, kinemol.kWysokoscStatystyk, 7200, 240);
-    uklad.umiesc(element.querySelector("#Line1"), ...kLinia);
+    uklad.umiesc(this.#opisTeorii, ...miejsca.LblRozkladTeoretyczny);
+    uklad.umiesc(element.querySelector("#Line1"), ...miejsca.Line1.slice(0, 3), kGruboscLinii);
 
     const plotno = element.querySelector("#MSChart1");
-    uklad.umiesc(plotno, ...kWykres);
-    const srodek = ([, lewo, , szerokosc]) => lewo + szerokosc / 2;
+    const wykres = miejsca.MSChart1;
+    uklad.umiesc(plotno, ...wykres);
+    const srodek = ([lewo, , szerokosc]) => lewo + szerokosc / 2;
     this.#wykres = new Wykres(
       plotno,
       element.querySelector(".menu-podreczne"),
       {
-        lewo: uklad.piksele(srodek(kEtykiety[0]) - kWykres[0]),
-        prawo: uklad.piksele(srodek(kEtykiety[2]) - kWykres[0]),
+        lewo: uklad.piksele(srodek(miejsca.LblNaWykresie0) - wykres[0]),
+        prawo: uklad.piksele(srodek(miejsca.LblNaWykresie2) - wykres[0]),
         gora: uklad.piksele(kMarginesGorny),
-        dol: uklad.piksele(kWykres[3] - kMarginesDolny),
+        dol: uklad.piksele(wykres[3] - kMarginesDolny),
       },
       (widoczna) => zglos(() => okno.UstawWidocznoscTeorii(widoczna)),
       kinemol.kPolecenieTeorii,
     );
 
     this.#lista = element.querySelector("#List1");
-    uklad.umiesc(this.#lista, ...kLista);
+    uklad.umiesc(this.#lista, ...miejsca.List1);
     this.#obslugaListy();
     this.#tekst = element.querySelector("#Text1");
-    uklad.umiesc(this.#tekst, ...kTekst);
+    uklad.umiesc(this.#tekst, ...miejsca.Text1);
 
     // A double-click anywhere on the window that no control takes for itself: the list and the
     // text box take theirs (choosing, selecting a word).
