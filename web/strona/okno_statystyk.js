@@ -8,11 +8,10 @@ import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
 import { kDpiStrony } from "./uklad.js";
 import { Wykres } from "./wykres.js";
 
-// The labels, whose designed places the program gives with the other controls'.
-const kEtykiety = [
-  "LblNaWykresie0",
-  "LblNaWykresie1",
-  "LblNaWykresie2",
+// The figure labels, each showing the program's text of the same name (lblSrednia for
+// LblSrednia); with the scale under the chart, every label whose designed place the program
+// gives with the other controls'.
+const kFigury = [
   "LblLiczbaCzastek",
   "LblSrednia",
   "LblMaksimum",
@@ -21,6 +20,8 @@ const kEtykiety = [
   "LblSzerokoscPrzedzialu",
   "LblSumaKwadratow",
 ];
+const kSkala = ["LblNaWykresie0", "LblNaWykresie1", "LblNaWykresie2"];
+const kEtykiety = [...kSkala, ...kFigury];
 // The line under the chart, one page pixel thick, in twips.
 const kGruboscLinii = 15;
 // The plot area inside the chart: from the middle of the left label under it to the middle of
@@ -151,16 +152,8 @@ export class OknoStatystyk {
     const okno = this.#okno;
     const t = okno.Tresc();
     this.element.querySelector(".pasek-tytulu .tytul").textContent = t.tytul;
-    t.lblNaWykresie.forEach((s, i) => this.#ustawTekst(this.#etykiety.get(`LblNaWykresie${i}`), s));
-    for (const nazwa of [
-      "LblLiczbaCzastek",
-      "LblSrednia",
-      "LblMaksimum",
-      "LblOdchylenieStand",
-      "LblMinimum",
-      "LblSzerokoscPrzedzialu",
-      "LblSumaKwadratow",
-    ]) {
+    kSkala.forEach((nazwa, i) => this.#ustawTekst(this.#etykiety.get(nazwa), t.lblNaWykresie[i]));
+    for (const nazwa of kFigury) {
       this.#ustawTekst(this.#etykiety.get(nazwa), t[nazwa.replace(/^Lbl/, "lbl")]);
     }
     const teoria = okno.CzyTeoriaWidoczna();
