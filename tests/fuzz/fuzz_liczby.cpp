@@ -123,9 +123,12 @@ void SprawdzObciecie(double x, std::int32_t n) {
 
   // A number that is the double of a decimal of no more than n digits keeps them, wherever the
   // unit of its last digit is an exact power of ten in double (10^-22 to 10^22; beyond, x / p is
-  // as inexact as the digits).
-  const double wykladnikJednostki = std::floor(std::log10(ax)) - n + 1;
-  if (std::fabs(wykladnikJednostki) > 22) return;
+  // as inexact as the digits), and unless the single-precision logarithm rounds up to the next
+  // power of ten, which drops one digit more.
+  const double wykladnik = std::floor(std::log10(ax));
+  const float lg = static_cast<float>(std::log(ax) / std::log(10.0));
+  if (std::floor(lg) != wykladnik) return;
+  if (std::fabs(wykladnik - n + 1) > 22) return;
   const std::string wlasny = TekstLiczby(x, ',');
   std::string kropka = wlasny;
   for (char& z : kropka) {
