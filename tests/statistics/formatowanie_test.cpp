@@ -36,7 +36,7 @@ TEST(ObetnijDoCyfrZnaczacych, CutsTowardsMinusInfinity) {
       {0.00001234, 3, 0.0000123},
       {0.8165, 2, 0.81},
       {1234.5, 3, 1230},
-      {999.99999, 3, 990},  // the single-precision logarithm rounds up to 3
+      {999.99999, 3, 990},                     // the single-precision logarithm rounds up to 3
       {999999999574400, 13, 999999999574000},  // and here up to 15
       {0, 3, 0},
       {42, 3, 42},  // whole and short enough: unchanged
