@@ -1,6 +1,7 @@
-// What the browser tests and benchmarks reach in the page besides the windows, bound with embind:
-// the golden runs' fingerprint of a state, steps of the engine alone, a state no command makes
-// (for a step that cannot go on) and the large gases of the native benchmarks.
+// What the browser tests and benchmarks reach in the test build of the page (kinemol_test.html)
+// besides the windows, bound with embind: the golden runs' fingerprint of a state, steps of the
+// engine alone, a state no command makes (for a step that cannot go on) and the large gases of
+// the native benchmarks. The page that is shipped binds none of them.
 #include <emscripten/bind.h>
 
 #include <cstdint>

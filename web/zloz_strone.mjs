@@ -1,7 +1,7 @@
 // Puts the page together into one HTML file with nothing to fetch: the one place where every
 // style sheet, script, JavaScript module and icon that the template names goes inside the page.
 //
-//   node zloz_strone.mjs TEMPLATE.html OUTPUT.html [FOLDER...]
+//   node zloz_strone.mjs [--modul MODULE]... TEMPLATE.html OUTPUT.html [FOLDER...]
 //
 // A file the template names is looked up beside the template, then in each FOLDER in turn (the
 // build puts the engine's loader, kinemol.js, in one). What it inlines:
@@ -11,6 +11,10 @@
 //   <script type="module" src="F">      F and every module it imports, in one module <script>
 // and it adds a content security policy under which the page can fetch nothing at all. Any other
 // reference to a file fails the build, so a page that would make a request is never made.
+//
+// Each MODULE, a module file that the template does not name, joins that module <script> after
+// its entry, with what it imports (the test build of the page adds its test access so; the page
+// that is shipped takes none). A template with no module <script>, or more, takes no MODULE.
 //
 // The modules are joined in the order they import each other, each in its own function scope;
 // their imports and exports are these forms, written at the start of a line:
@@ -134,8 +138,9 @@ function rozbierzModul(plik, korzen) {
   return { skad, tekst, zaleznosci, deklaracje, eksporty };
 }
 
-// The entry module and every module it imports, each after the modules it imports.
-function zlozModuly(wejscie, korzen) {
+// The entry modules and every module they import, each after the modules it imports, the
+// entries in their order.
+function zlozModuly(wejscia, korzen) {
   const moduly = [];
   const stan = new Map();
   const odwiedz = (sciezka, przez) => {
@@ -149,7 +154,7 @@ function zlozModuly(wejscie, korzen) {
     stan.set(sciezka, "gotowy");
     moduly.push(modul);
   };
-  odwiedz(path.relative(korzen, wejscie), []);
+  for (const wejscie of wejscia) odwiedz(path.relative(korzen, wejscie), []);
   const czesci = moduly.map((m) => {
     const eksporty = m.eksporty.map(([n, a]) => (n === a ? n : `${a}: ${n}`)).join(", ");
     return [
@@ -161,14 +166,20 @@ function zlozModuly(wejscie, korzen) {
       `})());`,
     ].join("\n");
   });
-  return doWnetrza(["const __modulyStrony = new Map();", ...czesci].join("\n"), "script", wejscie);
+  return doWnetrza(["const __modulyStrony = new Map();", ...czesci].join("\n"), "script", wejscia[0]);
 }
 
-// The page of the template szablon with everything it names inside it, as text.
-export function zlozStrone(szablon, foldery = []) {
+// The page of the template szablon with everything it names inside it, as text; each of the
+// module files dodatkoweModuly joins its module script after the entry.
+export function zlozStrone(szablon, foldery = [], dodatkoweModuly = []) {
   const korzen = path.dirname(szablon);
   const szukaj = [korzen, ...foldery];
   let html = readFileSync(szablon, "utf8");
+  const skryptyModulow = html.match(/<script\b[^>]*\stype="module"[^>]*><\/script>/g) ?? [];
+  if (dodatkoweModuly.length > 0 && skryptyModulow.length !== 1) {
+    throw new BladSkladania(`${szablon}: ${skryptyModulow.length} module scripts to join modules to, not one`);
+  }
+  const dodatkowe = dodatkoweModuly.map((m) => znajdz(path.basename(m), [path.dirname(path.resolve(m))]).plik);
   const atrybut = (znacznik, nazwa) => znacznik.match(new RegExp(`\\s${nazwa}="([^"]*)"`))?.[1];
 
   html = html.replace(/<link\b[^>]*>/g, (znacznik) => {
@@ -195,7 +206,8 @@ export function zlozStrone(szablon, foldery = []) {
     const src = atrybut(znacznik, "src");
     if (src === undefined) return znacznik;
     if (atrybut(znacznik, "type") === "module") {
-      return `<script type="module">\n${zlozModuly(znajdz(src, [korzen]).plik, korzen)}\n</script>`;
+      const wejscia = [znajdz(src, [korzen]).plik, ...dodatkowe];
+      return `<script type="module">\n${zlozModuly(wejscia, korzen)}\n</script>`;
     }
     const js = doWnetrza(znajdz(src, szukaj).tekst.toString("utf8"), "script", src);
     return `<script>\n${js.trimEnd()}\n</script>`;
@@ -213,13 +225,16 @@ export function zlozStrone(szablon, foldery = []) {
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(path.resolve(process.argv[1])).href) {
-  const [szablon, wyjscie, ...foldery] = process.argv.slice(2);
-  if (!szablon || !wyjscie) {
-    console.error("usage: node zloz_strone.mjs TEMPLATE.html OUTPUT.html [FOLDER...]");
+  const argumenty = process.argv.slice(2);
+  const moduly = [];
+  while (argumenty[0] === "--modul" && argumenty.length > 1) moduly.push(argumenty.splice(0, 2)[1]);
+  const [szablon, wyjscie, ...foldery] = argumenty;
+  if (!szablon || !wyjscie || szablon.startsWith("--")) {
+    console.error("usage: node zloz_strone.mjs [--modul MODULE]... TEMPLATE.html OUTPUT.html [FOLDER...]");
     process.exit(2);
   }
   try {
-    const strona = zlozStrone(szablon, foldery);
+    const strona = zlozStrone(szablon, foldery, moduly);
     writeFileSync(wyjscie, strona);
     console.log(`${wyjscie}: ${Buffer.byteLength(strona)} bytes`);
   } catch (e) {

@@ -11,12 +11,13 @@
 //   node bench/web/krok_strony.mjs [NATIVE_BENCHMARK] [PAGE.html]
 //
 // NATIVE_BENCHMARK is build/bench/zderzenia_bench unless given (its BM_KrokDuzegoGazu); the
-// page is build-web/kinemol.html unless given. Each ratio is the median of the runs' ratios.
+// page is the test build, build-web/kinemol_test.html, unless given (it alone binds the large
+// gases; its program is the shipped page's). Each ratio is the median of the runs' ratios.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { kKorzen, kStrona, uruchomPrzegladarke, wczytajStrone } from "../../tests/web/support/przegladarka.mjs";
+import { kKorzen, kStronaTestowa, uruchomPrzegladarke, wczytajStrone } from "../../tests/web/support/przegladarka.mjs";
 
 const kLiczebnosci = [128, 1000, 32767];
 const kPromien = 1;
@@ -97,7 +98,7 @@ function przygotujTykniecie(n, promien) {
 }
 
 const program = path.resolve(process.argv[2] ?? path.join(kKorzen, "build/bench/zderzenia_bench"));
-const strona = pathToFileURL(process.argv[3] ? path.resolve(process.argv[3]) : kStrona).href;
+const strona = pathToFileURL(process.argv[3] ? path.resolve(process.argv[3]) : kStronaTestowa).href;
 
 const kroki = [];
 let tykniecie;

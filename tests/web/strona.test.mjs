@@ -1,12 +1,14 @@
 // The one-file page: it opens from a disk and from a web server alike as the program's main
 // window, runs the animation and the statistics on their own timers, makes no request but for
-// itself and stores nothing.
+// itself and stores nothing. The page that is shipped holds no test code; its test build holds
+// the test access and bindings.
 import assert from "node:assert/strict";
-import { readFileSync, statSync } from "node:fs";
+import { existsSync, readFileSync, statSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
 
 import { kliknijMenu } from "./support/okna.mjs";
-import { kStrona } from "./support/przegladarka.mjs";
+import { kAdresStrony, kStrona, kStronaTestowa, kKorzen, wczytajWysylanaStrone } from "./support/przegladarka.mjs";
 import { opiszStrone } from "./support/strona.mjs";
 import { serwuj } from "../../web/serwer.mjs";
 
@@ -39,7 +41,7 @@ function niebieskie() {
 opiszStrone("The page", (test) => {
   for (const zrodlo of ["file", "http"]) {
     test(`opens as the main window and animates on its own timer, with no request but for itself (${zrodlo})`, async ({ otworz, obserwator }) => {
-      const { serwer, adres } = zrodlo === "http" ? await serwuj(kStrona) : {};
+      const { serwer, adres } = zrodlo === "http" ? await serwuj(kStronaTestowa) : {};
       try {
         const strona = await otworz(adres);
         assert.match(strona.url(), zrodlo === "http" ? /^http:\/\/127\.0\.0\.1:/ : /^file:\/\//);
@@ -59,6 +61,24 @@ opiszStrone("The page", (test) => {
         await kliknijMenu(strona, "mnuPrezentacja3");
         const wersja = await strona.evaluate(() => Kinemol.aplikacja.statystyki.Wersja());
         await strona.waitForFunction((w) => Kinemol.aplikacja.statystyki.Wersja() > w, { timeout: 5000 }, wersja);
+        assert.deepEqual(obserwator.zadania, [strona.url()]);
+      } finally {
+        serwer?.close();
+      }
+    });
+  }
+
+  for (const zrodlo of ["file", "http"]) {
+    test(`the shipped page opens as the main window and animates, with no request but for itself and no test access (${zrodlo})`, async ({ otworz, obserwator }) => {
+      const { serwer, adres } = zrodlo === "http" ? await serwuj(kStrona) : { adres: kAdresStrony };
+      try {
+        const strona = await otworz(adres, { wczytaj: wczytajWysylanaStrone });
+        const stan = await strona.evaluate(poStarcie);
+        assert.equal(stan.tytul, kTytulPoStarcie);
+        assert.deepEqual(stan.plotno, stan.obszar);
+        await kliknijMenu(strona, "mnuStartStop");
+        await strona.waitForFunction(niebieskie, { timeout: 5000 });
+        assert.equal(await strona.evaluate(() => typeof globalThis.Kinemol), "undefined");
         assert.deepEqual(obserwator.zadania, [strona.url()]);
       } finally {
         serwer?.close();
@@ -87,25 +107,78 @@ opiszStrone("The page", (test) => {
   });
 });
 
-// What the file itself says, read without a browser.
-const kHtml = readFileSync(kStrona, "utf8");
+// What the files themselves say, read without a browser: the shipped page and its test build.
+const kStrony = [
+  ["the shipped page", kStrona],
+  ["the test build", kStronaTestowa],
+].map(([nazwa, plik]) => ({ nazwa, plik, html: readFileSync(plik, "utf8") }));
+const [kWysylana, kTestowa] = kStrony;
 
-test("the page is one file under 1 MB", () => {
+test("the shipped page is one file under 1 MB", () => {
   assert.ok(statSync(kStrona).size < 1_000_000, `${statSync(kStrona).size} bytes`);
 });
 
-test("the page names no file to fetch and forbids fetching under its security policy", () => {
-  assert.deepEqual(kHtml.match(/\s(?:src|href)="(?!data:)[^"]*"/g), null);
-  const polityka = kHtml.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
-  assert.ok(polityka, "no Content-Security-Policy");
-  assert.match(polityka, /(^|; )default-src 'none'(;|$)/);
-  for (const dyrektywa of ["connect-src", "frame-src", "worker-src", "font-src", "media-src"]) {
-    assert.doesNotMatch(polityka, new RegExp(dyrektywa), `${dyrektywa} would fall back to nothing`);
-  }
+for (const { nazwa, html } of kStrony) {
+  test(`${nazwa} names no file to fetch and forbids fetching under its security policy`, () => {
+    assert.deepEqual(html.match(/\s(?:src|href)="(?!data:)[^"]*"/g), null);
+    const polityka = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+    assert.ok(polityka, "no Content-Security-Policy");
+    assert.match(polityka, /(^|; )default-src 'none'(;|$)/);
+    for (const dyrektywa of ["connect-src", "frame-src", "worker-src", "font-src", "media-src"]) {
+      assert.doesNotMatch(polityka, new RegExp(dyrektywa), `${dyrektywa} would fall back to nothing`);
+    }
+  });
+
+  test(`${nazwa}'s code uses no browser storage`, () => {
+    for (const api of ["localStorage", "sessionStorage", "indexedDB", "document.cookie", "caches.", "serviceWorker", "openDatabase"]) {
+      assert.equal(html.includes(api), false, api);
+    }
+  });
+}
+
+// The page's text and, decoded, everything inside it as base64 (the WebAssembly, whose data
+// holds the bound functions' names), as one Latin-1 text to search.
+function calaTresc(html) {
+  const zawartosc = [...html.matchAll(/data:[\w+./-]*;base64,([A-Za-z0-9+/=]+)/g)].map((m) => Buffer.from(m[1], "base64"));
+  const wasm = zawartosc.filter((b) => b.subarray(0, 4).equals(Buffer.from("\0asm", "latin1")));
+  assert.equal(wasm.length, 1, "the page holds one WebAssembly program");
+  return [html, ...zawartosc.map((b) => b.toString("latin1"))].join("\n");
+}
+
+// What only the test build may hold: the test-only bindings (each name that the test build's
+// binding source binds), the test access module and what it defines, and a global hook.
+const kZrodloTestowe = readFileSync(path.join(kKorzen, "web", "wiazania_pomiarow.cpp"), "utf8");
+const kKodTestowy = [
+  ...[...kZrodloTestowe.matchAll(/em::function\("(\w+)"/g)].map((m) => [`the binding ${m[1]}`, new RegExp(`\\b${m[1]}\\b`)]),
+  ["the test access module", /dostep_testowy\.js/],
+  ["the test access", /\bdostepTestowy\b/],
+  ["a global hook", /\b(?:globalThis|window|self)\.Kinemol\b|\bKinemol\.testy\b/],
+];
+
+test("the shipped page holds no test code, which its test build holds", () => {
+  assert.ok(kKodTestowy.length > 5, "the test build's binding source names its bindings");
+  const wysylana = calaTresc(kWysylana.html);
+  const testowa = calaTresc(kTestowa.html);
+  const wWysylanej = kKodTestowy.filter(([, wzor]) => wzor.test(wysylana)).map(([opis]) => opis);
+  const brakWTestowej = kKodTestowy.filter(([, wzor]) => !wzor.test(testowa)).map(([opis]) => opis);
+  assert.deepEqual(wWysylanej, [], "test code in the shipped page");
+  assert.deepEqual(brakWTestowej, [], "the test build lacks it (the search would not find it)");
 });
 
-test("the page's code uses no browser storage", () => {
-  for (const api of ["localStorage", "sessionStorage", "indexedDB", "document.cookie", "caches.", "serviceWorker", "openDatabase"]) {
-    assert.equal(kHtml.includes(api), false, api);
+// The build's record of its compile commands, beside the page it built.
+const kPolecenia = path.join(path.dirname(kStrona), "compile_commands.json");
+
+test("the shipped page's bindings compile without the tests' and the benchmarks' folders", {
+  skip: !existsSync(kPolecenia) && `no ${kPolecenia}`,
+}, () => {
+  const zakazane = ["tests", "bench"].map((f) => path.join(kKorzen, f));
+  const wysylane = JSON.parse(readFileSync(kPolecenia, "utf8")).filter(({ command }) => {
+    const cel = command.match(/\s-o\s+(\S+)/)?.[1] ?? "";
+    return cel.includes("web/CMakeFiles/") && !cel.includes("/kinemol_web_test.dir/");
+  });
+  assert.ok(wysylane.length > 0, "no compile command of the shipped page's bindings");
+  for (const { file, command } of wysylane) {
+    const foldery = [...command.matchAll(/\s-(?:I|isystem\s*)(\S+)/g)].map((m) => path.resolve(m[1]));
+    assert.deepEqual(foldery.filter((f) => zakazane.includes(f)), [], file);
   }
 });

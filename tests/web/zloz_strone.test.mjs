@@ -59,6 +59,19 @@ test("modules run once each, after what they import, with the names they import"
   assert.deepEqual(await uruchomModuly(zlozStrone(szablon)), ["liczby zażółć", "glowny 42 1 zażółć"]);
 });
 
+test("an added module joins the page's module script after its entry and imports what the entry exports", async () => {
+  const szablon = zapisz({
+    "index.html": kSzablon('<script type="module" src="glowny.js"></script>'),
+    "glowny.js": 'export const stan = await Promise.resolve("gotowy");\nwynik.push("glowny");',
+    "dodatek.js": 'import { stan } from "./glowny.js";\nwynik.push(`dodatek ${stan}`);',
+  });
+  const dodatek = path.join(folder, "dodatek.js");
+  const html = zlozStrone(szablon, [], [dodatek]);
+  assert.equal(html.match(/<script type="module">/g).length, 1);
+  assert.deepEqual(await uruchomModuly(html), ["glowny", "dodatek gotowy"]);
+  assert.deepEqual(await uruchomModuly(zlozStrone(szablon)), ["glowny"], "nothing added unless asked");
+});
+
 test("styles, scripts and icons go inside the page under a policy that forbids fetching", () => {
   const szablon = zapisz({
     "index.html": kSzablon(
@@ -87,6 +100,23 @@ const kOdrzucane = [
   ["a dynamic import", { "index.html": kSzablon('<script type="module" src="m.js"></script>'), "m.js": 'const n = await import("./n.js");' }, /cannot join/],
   ["modules that import each other", { "index.html": kSzablon('<script type="module" src="a.js"></script>'), "a.js": 'import "./b.js";', "b.js": 'import "./a.js";' }, /in a circle: a\.js -> b\.js -> a\.js/],
 ];
+
+// Each a module added (the file named) to a template that cannot take it.
+const kOdrzucaneDodatki = [
+  ["an added module with no module script to join", { "index.html": kSzablon(""), "d.js": "" }, "d.js", /0 module scripts/],
+  ["an added module with two module scripts to choose from", { "index.html": kSzablon('<script type="module" src="a.js"></script>\n<script type="module" src="b.js"></script>'), "a.js": "", "b.js": "", "d.js": "" }, "d.js", /2 module scripts/],
+  ["an added module that is missing", { "index.html": kSzablon('<script type="module" src="a.js"></script>'), "a.js": "" }, "brak.js", /brak\.js: no such file/],
+];
+
+for (const [opis, pliki, dodatek, komunikat] of kOdrzucaneDodatki) {
+  test(`refused: ${opis}`, () => {
+    const szablon = zapisz(pliki);
+    assert.throws(
+      () => zlozStrone(szablon, [], [path.join(folder, dodatek)]),
+      (e) => e instanceof BladSkladania && komunikat.test(e.message),
+    );
+  });
+}
 
 for (const [opis, pliki, komunikat] of kOdrzucane) {
   test(`refused: ${opis}`, () => {

@@ -1,7 +1,6 @@
 // The program in the page: the plain program (control/, built to WebAssembly) and a window of the
 // page for each of its windows. After every event a window reports, all of them show the
 // program's new state, and then the messages it raised appear, one box after another.
-import { wstrzymajCzasomierze } from "./czasomierz.js";
 import { ikonaProgramu } from "./ikona.js";
 import { Komunikaty } from "./komunikaty.js";
 import { OknoAnimacji } from "./okno_animacji.js";
@@ -106,29 +105,5 @@ export class Aplikacja {
     if (this.oknoOProgramie.klawiszDostepu(e) || this.oknoAnimacji.pasek.klawiszDostepu(litera)) {
       e.preventDefault();
     }
-  }
-
-  // What the tests and benchmarks reach: the page's own timers stopped and the ticks and sizes
-  // reported by them instead, and the states no command makes.
-  dostepTestowy() {
-    const m = this.kinemol;
-    return {
-      wstrzymajCzasomierze,
-      tykniecia: (n = 1) => {
-        for (let i = 0; i < n; ++i) this.zglos(() => this.glowne.TykniecieTimer1());
-      },
-      odswiezenie: () => this.zglos(() => this.statystyki.TykniecieTimer2()),
-      // The statistics window unloaded as its close box does, also while it is hidden.
-      zamknijStatystyki: () => this.zglos(() => this.statystyki.Zamknij()),
-      rozmiar: (szerokosc, wysokosc, pikseleUrzadzenia) =>
-        this.oknoAnimacji.przypnijRozmiar(szerokosc, wysokosc, pikseleUrzadzenia),
-      czasomierze: () => ({
-        timer1: this.oknoAnimacji.timer1.wlaczony,
-        timer2: this.oknoStatystyk.timer2.wlaczony,
-      }),
-      polozenieTloka: (polozenie) => m.UstawPolozenieTloka(this.program, polozenie),
-      kroki: (n) => m.Kroki(this.program, n),
-      zaladujDuzyGaz: (n, promien) => this.zglos(() => m.ZaladujDuzyGaz(this.program, n, promien)),
-    };
   }
 }

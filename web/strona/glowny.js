@@ -2,9 +2,7 @@
 import { Aplikacja } from "./aplikacja.js";
 import { wczytajSilnik } from "./silnik.js";
 
-const kinemol = await wczytajSilnik();
-const aplikacja = new Aplikacja(kinemol);
+// The program and the page's application, as started, for a module joined after this one.
+export const kinemol = await wczytajSilnik();
+export const aplikacja = new Aplikacja(kinemol);
 await aplikacja.uruchom();
-
-// The tests and benchmarks reach the program here once the page is ready.
-globalThis.Kinemol = { modul: kinemol, aplikacja, testy: aplikacja.dostepTestowy() };

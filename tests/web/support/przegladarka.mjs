@@ -9,11 +9,17 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
 export const kKorzen = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
-// The page that scripts/web.sh builds; KINEMOL_STRONA names another.
+// The page that is shipped, as scripts/web.sh builds it; KINEMOL_STRONA names another.
 export const kStrona = path.resolve(
   process.env.KINEMOL_STRONA ?? path.join(kKorzen, "build-web", "kinemol.html"),
 );
 export const kAdresStrony = pathToFileURL(kStrona).href;
+// The test build of the page, which the browser tests and benchmarks load: the same page with the
+// test access, globalThis.Kinemol; KINEMOL_STRONA_TESTOWA names another.
+export const kStronaTestowa = path.resolve(
+  process.env.KINEMOL_STRONA_TESTOWA ?? path.join(kKorzen, "build-web", "kinemol_test.html"),
+);
+export const kAdresStronyTestowej = pathToFileURL(kStronaTestowa).href;
 
 export async function uruchomPrzegladarke() {
   const profil = await mkdtemp(path.join(os.tmpdir(), "kinemol-chromium-"));
@@ -45,8 +51,19 @@ export async function uruchomPrzegladarke() {
   return przegladarka;
 }
 
-// Loads adres into strona and waits until the page has started the engine.
-export async function wczytajStrone(strona, adres = kAdresStrony) {
+// Loads the test build at adres into strona and waits until the page has started the program
+// and offers its test access.
+export async function wczytajStrone(strona, adres = kAdresStronyTestowej) {
   await strona.goto(adres, { waitUntil: "load" });
   await strona.waitForFunction(() => globalThis.Kinemol !== undefined, { timeout: 30_000 });
+}
+
+// Loads the shipped page at adres into strona and waits until it shows its main window, with the
+// first presentation's caption, as a pupil sees it start.
+export async function wczytajWysylanaStrone(strona, adres = kAdresStrony) {
+  await strona.goto(adres, { waitUntil: "load" });
+  await strona.waitForFunction(
+    () => !document.getElementById("glowne").hidden && document.getElementById("glowne-tytul").textContent !== "",
+    { timeout: 30_000 },
+  );
 }

@@ -1,15 +1,16 @@
 // The fixture of every browser test: opiszStrone(name, body) starts one Chromium for a group of
 // tests, and each test that the body declares with its test(name, fn) runs in a fresh browser
 // context (no cookies, no storage, no cache shared with another test). fn gets
-// otworz(adres, opcje), which opens the page in a new tab of that context (opcje.ekran: the
-// viewport, as puppeteer's setViewport takes it; opcje.jezyk: the browser's locale, such as
-// "pl-PL"). After fn, every test also checks that no page of it logged a console error or an
-// uncaught exception, that no request failed, that no request went anywhere but to the page
-// itself, and that the page stored nothing.
+// otworz(adres, opcje), which opens the test build of the page (or the page at adres) in a new
+// tab of that context (opcje.ekran: the viewport, as puppeteer's setViewport takes it;
+// opcje.jezyk: the browser's locale, such as "pl-PL"; opcje.wczytaj: how the page is loaded and
+// awaited, wczytajStrone unless given). After fn, every test also checks that no page of it
+// logged a console error or an uncaught exception, that no request failed, that no request went
+// anywhere but to the page itself, and that the page stored nothing.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { kAdresStrony, uruchomPrzegladarke, wczytajStrone } from "./przegladarka.mjs";
+import { kAdresStronyTestowej, uruchomPrzegladarke, wczytajStrone } from "./przegladarka.mjs";
 
 // A message as long as it takes to recognise it (a data: URL can run to megabytes).
 const kDlugoscWpisu = 400;
@@ -89,7 +90,7 @@ export function opiszStrone(nazwa, cialo) {
         const kontekst = await przegladarka.createBrowserContext();
         const obserwator = new Obserwator();
         const strony = [];
-        const otworz = async (adres = kAdresStrony, { ekran, jezyk } = {}) => {
+        const otworz = async (adres = kAdresStronyTestowej, { ekran, jezyk, wczytaj = wczytajStrone } = {}) => {
           const strona = await kontekst.newPage();
           if (ekran) await strona.setViewport(ekran);
           if (jezyk) {
@@ -99,7 +100,7 @@ export function opiszStrone(nazwa, cialo) {
           obserwator.obserwuj(strona);
           obserwator.adresyStron.add(adres);
           strony.push(strona);
-          await wczytajStrone(strona, adres);
+          await wczytaj(strona, adres);
           return strona;
         };
         try {
