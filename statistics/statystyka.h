@@ -7,15 +7,16 @@
 
 #include "engine/gaz.h"
 #include "engine/tablica_czastek.h"
+#include "statistics/wielkosci.h"
 
 namespace kinemol {
 
 // One histogram entry: a count, or empty (std::nullopt) when no particle fell in it.
 using TabelaHistogramu = std::vector<std::optional<std::int32_t>>;
 
-// The figures and the histogram of one quantity of one gas: "V" speed, "V2" squared speed,
-// "Vx"/"Vy" velocity components, "X"/"Y" positions (symbols compared exactly). Call Ustaw, then
-// getHistogram with the same symbol.
+// The figures and the histogram of one quantity of one gas, chosen by its symbol (the table of
+// statistics/wielkosci.h: "V" speed, "V2" squared speed, "Vx"/"Vy" velocity components, "X"/"Y"
+// positions; compared exactly). Call Ustaw, then getHistogram with the same symbol.
 //
 // A call that cannot complete (particles outside the arrays, a value that overflows single
 // precision, too few intervals) throws before changing anything, so the previous figures stay.
@@ -68,6 +69,11 @@ class Statystyka {
   void PrzeliczWartosci();
 
  private:
+  // The values of quantity w: the extremes, the sums and the kept values.
+  void PrzeliczWielkosc(const OpisWielkosci& w);
+  // The value scale under the chart for a quantity of those intervals.
+  void UstawSkale(RegulaPrzedzialow regula);
+
   TabliceCzastek czastki_;
   TabelaHistogramu tabelaHistogramu_;
   std::vector<float> tabelaWartosci_;

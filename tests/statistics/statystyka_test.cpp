@@ -151,8 +151,10 @@ TEST_F(StatystykaTest, TabelaHoldsTheSpeedsOfTheLastSpeedComputation) {
   stat.Ustaw(sim.Gaz1, "V");
   EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 3, 4, 5}));
   Wczytaj({{1, 0}});
-  stat.Ustaw(sim.Gaz1, "Vx");  // other quantities leave it alone
-  EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 3, 4, 5}));
+  for (const char* symbol : {"Vx", "Vy", "V2", "X", "Y", "v"}) {  // other quantities leave it
+    stat.Ustaw(sim.Gaz1, symbol);
+    EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 3, 4, 5})) << symbol;
+  }
   stat.Ustaw(sim.Gaz1, "V");
   EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 1}));
 }
