@@ -32,8 +32,8 @@ void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64
   }
 }
 
-// The range against every particle array, whatever the quantity reads of them (they never differ
-// in size).
+// The range against every particle array, whatever the quantity reads of them: a symbol that
+// reads none (an unknown one) is held to it too, or LiczbaCzastek would count element 0.
 void SprawdzZakresGazu(const TabliceCzastek& czastki, std::int64_t first, std::int64_t count,
                        const char* operacja) {
   for (const TablicaCzastek* t :
@@ -100,12 +100,12 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   s.sumaKwadratow_ = 0;
   // The particles the engine moves: a range that ends before it starts, or the one-gas
   // placeholder 0..0 (particle 0 does not exist), holds none. A range reaching past the arrays
-  // is still an error below.
+  // is an error, for every symbol: LiczbaCzastek reports it whether or not values are read.
   const ZakresGazu zakres = czastki_.Zakres(vGaz);
   s.liczbaCzastek_ = zakres.pierwsza > zakres.ostatnia
                          ? std::int16_t{0}
                          : toInt16(static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1);
-  if (w != nullptr) SprawdzZakresGazu(czastki_, s.iPocz_, s.liczbaCzastek_, "Statystyka::Ustaw");
+  SprawdzZakresGazu(czastki_, s.iPocz_, s.liczbaCzastek_, "Statystyka::Ustaw");
 
   // An unknown symbol reads no values: the extremes and the scale stay as they were.
   if (w != nullptr) s.PrzeliczWielkosc(*w);

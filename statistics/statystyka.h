@@ -27,7 +27,8 @@ class Statystyka {
 
   // Recomputes every figure from the current particle state of vGaz; always returns 0.
   // std::out_of_range when the gas's particles are not all particles of the arrays (numbers 1
-  // to IloscCzastek; a range that starts at 0 too, except the empty placeholder 0..0);
+  // to IloscCzastek; a range that starts at 0 too, except the empty placeholder 0..0), for
+  // every symbol, one that reads no values included;
   // OverflowError when a sum leaves single precision (or a value is not a number).
   std::int16_t Ustaw(const Gaz& vGaz, const std::string& vWielkosc);
 
