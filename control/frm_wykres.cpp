@@ -3,28 +3,14 @@
 #include <exception>
 
 #include "common/rounding.h"
+#include "control/teksty_wielkosci.h"
 #include "statistics/formatowanie.h"
 #include "statistics/rozklad_teoretyczny.h"
+#include "statistics/wielkosci.h"
 
 namespace kinemol {
 
 namespace {
-
-struct WpisListy {
-  const char* tekst;
-  const char* symbol;
-};
-
-// The quantities in List1, in list order.
-constexpr std::array<WpisListy, 5> kWielkosci{{
-    {"prędkości cząstek", "V"},
-    {"prędkości X-owe cząstek", "Vx"},
-    {"prędkości Y-owe cząstek", "Vy"},
-    {"położenia X-owe cząstek", "X"},
-    {"położenia Y-owe cząstek", "Y"},
-}};
-// The squared speed has a symbol at the index after the list's last entry but no entry.
-constexpr int kIndeksV2 = 5;
 
 // Gap between the main window and the statistics window placed beside it, in pixels.
 constexpr int kOdstep = 8;
@@ -121,13 +107,10 @@ void frmWykres::Odswiez() {
 
 void frmWykres::ZmianaStanuAnimacji() { UstawTimer2(glowne_.IsRunning()); }
 
+// List1's rows are the quantities of the statistics' table that are in the list, in its order.
 std::string frmWykres::PobierzZListyWielkoscNaHistogramie() const {
-  const int i = list1Wybrany_;
-  if (i >= 0 && i < static_cast<int>(kWielkosci.size())) {
-    return kWielkosci.at(static_cast<std::size_t>(i)).symbol;
-  }
-  if (i == kIndeksV2) return "V2";
-  return {};
+  const OpisWielkosci* w = WielkoscWWierszu(list1Wybrany_);
+  return w != nullptr ? std::string(w->symbol) : std::string();
 }
 
 void frmWykres::Zaladuj() {
@@ -136,7 +119,7 @@ void frmWykres::Zaladuj() {
   UstawTimer2(true);
   Odswiez();  // before the list is filled: the caption names no quantity yet
   widoczne_ = true;
-  for (const WpisListy& w : kWielkosci) list1_.emplace_back(w.tekst);
+  for (const OpisWielkosci& w : WielkosciNaLiscie()) list1_.emplace_back(Teksty(w.klucz).naLiscie);
   List1_Click(0);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/pudlo.h"
+#include "statistics/wielkosci.h"
 
 namespace kinemol {
 namespace {
@@ -48,51 +49,51 @@ std::vector<double> OczekiwaneLiczebnosci(std::int32_t n, std::size_t przedzialy
 std::vector<double> RozkladTeoretyczny(const TabliceCzastek& czastki, float polozenieTloka,
                                        const Gaz& gaz, const Statystyka& st,
                                        const std::string& symbol) {
+  const OpisWielkosci* wielkosc = ZnajdzWielkosc(symbol);
   const std::int32_t n = st.LiczbaCzastek();
   const std::int16_t liczba = st.LiczbaPrzedzialow();
-  if (liczba < 1) return {};
+  if (wielkosc == nullptr || liczba < 1) return {};
   const auto ile = static_cast<std::size_t>(liczba);
 
-  if (symbol == "V") {
-    // σ² = ⟨v²⟩/2 from the same figures; speed intervals are centred on multiples of the width.
-    const double w = st.SzerPrzedzialu();
-    return OczekiwaneLiczebnosci(n, ile, w / 2, w, RozkladMaxwella2D(st.SredniaKwadratow() / 2));
-  }
-  if (symbol == "Vx" || symbol == "Vy") {
-    // Equipartition: each direction holds half of ⟨v²⟩ of the whole gas.
-    Statystyka predkosci(czastki);
-    predkosci.Ustaw(gaz, "V");
-    const double sigma2 = predkosci.SredniaKwadratow() / 2;
-    if (!(sigma2 > 0)) {
-      // A gas at rest: every component is 0, which the histogram counts into the middle
-      // interval.
-      std::vector<double> wszystkie(ile, 0.0);
-      wszystkie[ile / 2] = n;
-      return wszystkie;
+  switch (wielkosc->rozklad) {
+    case RozkladWielkosci::Maxwella2D: {
+      // σ² = ⟨v²⟩/2 from the same figures; speed intervals are centred on multiples of the width.
+      const double w = st.SzerPrzedzialu();
+      return OczekiwaneLiczebnosci(n, ile, w / 2, w, RozkladMaxwella2D(st.SredniaKwadratow() / 2));
     }
-    // The intervals spread over −R..R, R the largest magnitude counted (as the histogram takes
-    // it); the histogram's 0.00001 nudge of the edges is far below any interval width. With
-    // R = 0 (no motion in this direction but some in the other) the end intervals take the two
-    // halves of the distribution.
-    const double r = std::max(std::fabs(st.Maksimum()), std::fabs(st.Minimum()));
-    const double w = 2 * r / liczba;
-    return OczekiwaneLiczebnosci(n, ile, -r + w / 2, w, RozkladNormalny(sigma2));
+    case RozkladWielkosci::Normalny: {
+      // Equipartition: each direction holds half of ⟨v²⟩ of the whole gas.
+      Statystyka predkosci(czastki);
+      predkosci.Ustaw(gaz, std::string(Opis(Wielkosc::Predkosc).symbol));
+      const double sigma2 = predkosci.SredniaKwadratow() / 2;
+      if (!(sigma2 > 0)) {
+        // A gas at rest: every component is 0, which the histogram counts into the middle
+        // interval.
+        std::vector<double> wszystkie(ile, 0.0);
+        wszystkie[ile / 2] = n;
+        return wszystkie;
+      }
+      // The intervals spread over −R..R, R the largest magnitude counted (as the histogram
+      // takes it); the histogram's 0.00001 nudge of the edges is far below any interval width.
+      // With R = 0 (no motion in this direction but some in the other) the end intervals take
+      // the two halves of the distribution.
+      const double r = std::max(std::fabs(st.Maksimum()), std::fabs(st.Minimum()));
+      const double w = 2 * r / liczba;
+      return OczekiwaneLiczebnosci(n, ile, -r + w / 2, w, RozkladNormalny(sigma2));
+    }
+    case RozkladWielkosci::JednostajnyWPudle:
+    case RozkladWielkosci::JednostajnyPodTlokiem: {
+      // Positions: one interval centred on each multiple of the width, both ends of the box
+      // included, so one entry more than intervals. Heights are measured from the floor.
+      const double w = kRozmiarPudla / liczba;
+      const double dlugosc = wielkosc->rozklad == RozkladWielkosci::JednostajnyWPudle
+                                 ? kRozmiarPudla
+                                 : std::max(kRozmiarPudla - polozenieTloka, 0.0);
+      return OczekiwaneLiczebnosci(n, ile + 1, w / 2, w, RozkladJednostajny(dlugosc));
+    }
+    case RozkladWielkosci::Brak:
+      break;
   }
-  if (symbol == "X" || symbol == "Y") {
-    // Positions: one interval centred on each multiple of the width, both ends of the box
-    // included, so one entry more than intervals. The height of "Y" is measured from the floor.
-    const double w = kRozmiarPudla / liczba;
-    const double dlugosc =
-        symbol == "X" ? kRozmiarPudla : std::max(kRozmiarPudla - polozenieTloka, 0.0);
-    return OczekiwaneLiczebnosci(n, ile + 1, w / 2, w, RozkladJednostajny(dlugosc));
-  }
-  return {};
-}
-
-std::string NazwaRozkladu(const std::string& symbol) {
-  if (symbol == "V") return "rozkład Maxwella 2D";
-  if (symbol == "Vx" || symbol == "Vy") return "rozkład normalny";
-  if (symbol == "X" || symbol == "Y") return "rozkład jednostajny";
   return {};
 }
 

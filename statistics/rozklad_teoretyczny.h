@@ -15,13 +15,8 @@ namespace kinemol {
 
 // What the theory of a gas in equilibrium expects of a histogram: the expected count of every
 // interval, for the same gas, the same intervals and the same number of particles, so that it
-// can stand next to the counted bars.
-//
-//   "V"        two-dimensional Maxwell distribution (Rayleigh) with σ² = ⟨v²⟩/2;
-//   "Vx", "Vy" normal distribution with mean 0 and the same σ² (equipartition between the two
-//              directions);
-//   "X"        uniform over the box;
-//   "Y"        uniform in height between the floor and the piston's lower edge.
+// can stand next to the counted bars. Each quantity's distribution is in the table of
+// statistics/wielkosci.h (RozkladWielkosci).
 //
 // The intervals are those of the histogram: each centred on a grid point, the first holding
 // everything below its upper edge and the last everything from its lower edge up, so the
@@ -46,15 +41,12 @@ std::vector<double> OczekiwaneLiczebnosci(std::int32_t n, std::size_t przedzialy
 
 // The expected histogram of quantity `symbol` of gas `gaz`, for the histogram that `st` has just
 // counted from the particle arrays `czastki` (Ustaw and getHistogram with that symbol): one entry
-// per entry of that table. "Y" needs the piston's lower edge, polozenieTloka. Empty for a symbol
-// that has no histogram ("V2" and unknown symbols). The errors of Statystyka reach the caller.
+// per entry of that table. Heights need the piston's lower edge, polozenieTloka. Empty for a
+// symbol that has no distribution ("V2" and unknown symbols). The errors of Statystyka reach the
+// caller.
 std::vector<double> RozkladTeoretyczny(const TabliceCzastek& czastki, float polozenieTloka,
                                        const Gaz& gaz, const Statystyka& st,
                                        const std::string& symbol);
-
-// The name of the distribution that RozkladTeoretyczny uses for `symbol`, in Polish
-// ("rozkład Maxwella 2D"); empty for a symbol that has none.
-std::string NazwaRozkladu(const std::string& symbol);
 
 // The agreement of a histogram with its expected counts: the largest difference between the
 // counted and the expected cumulative counts, interval by interval, as a fraction of the

@@ -7,21 +7,10 @@
 
 #include "common/rounding.h"
 #include "engine/pudlo.h"
+#include "statistics/wielkosci.h"
 
 namespace kinemol {
 namespace {
-
-enum class Wielkosc { V, V2, Vx, Vy, X, Y, Inna };
-
-Wielkosc Rozpoznaj(const std::string& symbol) {
-  if (symbol == "V") return Wielkosc::V;
-  if (symbol == "V2") return Wielkosc::V2;
-  if (symbol == "Vx") return Wielkosc::Vx;
-  if (symbol == "Vy") return Wielkosc::Vy;
-  if (symbol == "X") return Wielkosc::X;
-  if (symbol == "Y") return Wielkosc::Y;
-  return Wielkosc::Inna;
-}
 
 constexpr std::int16_t kPrzedzialowPredkosci = 30;
 constexpr std::int16_t kPrzedzialowPolozenia = 20;
@@ -43,6 +32,16 @@ void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64
   }
 }
 
+// The range against every particle array, whatever the quantity reads of them: a symbol that
+// reads none (an unknown one) is held to it too, or LiczbaCzastek would count element 0.
+void SprawdzZakresGazu(const TabliceCzastek& czastki, std::int64_t first, std::int64_t count,
+                       const char* operacja) {
+  for (const TablicaCzastek* t :
+       {czastki.PolozenieX, czastki.PolozenieY, czastki.PredkoscX, czastki.PredkoscY}) {
+    SprawdzZakres(*t, first, count, operacja);
+  }
+}
+
 // The interval nearest to the fractional position p, kept within 0 to last; values beyond
 // either end count into the end interval.
 std::size_t Przedzial(double p, std::int32_t last) {
@@ -51,6 +50,26 @@ std::size_t Przedzial(double p, std::int32_t last) {
 }
 
 void Dodaj(TabelaHistogramu& tabela, std::size_t k) { tabela[k] = tabela[k].value_or(0) + 1; }
+
+// Calls f with what the histogram of quantity w counts of each particle of the last Ustaw: the
+// values that Ustaw kept, or what the quantity reads of the arrays.
+template <typename F>
+void KazdaWartosc(const OpisWielkosci& w, const TabliceCzastek& czastki,
+                  const std::vector<float>& zapisane, std::int16_t n, std::int64_t p0, F f) {
+  if (w.wartosciWTabeli) {
+    if (zapisane.size() < static_cast<std::size_t>(n) + 1) {
+      throw std::logic_error("Statystyka::getHistogram: brak zapisanych prędkości " +
+                             std::to_string(n) + " cząstek; najpierw Ustaw z \"" +
+                             std::string(w.symbol) + "\"");
+    }
+    for (std::int32_t k = 1; k <= n; ++k) f(zapisane[static_cast<std::size_t>(k)]);  // n + 1 fits
+    return;
+  }
+  SprawdzZakresGazu(czastki, p0, n, "Statystyka::getHistogram");
+  for (std::int64_t i = p0; i < p0 + n; ++i) {
+    f(w.naHistogramie(czastki, static_cast<std::size_t>(i)));
+  }
+}
 
 }  // namespace
 
@@ -72,8 +91,7 @@ void Statystyka::PrzeliczWartosci() {
 std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   // Worked out on a copy, so that a failure leaves the previous figures as they were.
   Statystyka s(*this);
-  const TabliceCzastek& czastki = czastki_;
-  const Wielkosc w = Rozpoznaj(vWielkosc);
+  const OpisWielkosci* w = ZnajdzWielkosc(vWielkosc);
 
   s.liczbaPrzedzialow_ = kPrzedzialowPredkosci;
   s.iPocz_ = vGaz.NumPocz();
@@ -82,68 +100,19 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
   s.sumaKwadratow_ = 0;
   // The particles the engine moves: a range that ends before it starts, or the one-gas
   // placeholder 0..0 (particle 0 does not exist), holds none. A range reaching past the arrays
-  // is still an error below.
-  const ZakresGazu zakres = czastki.Zakres(vGaz);
+  // is an error, for every symbol: LiczbaCzastek reports it whether or not values are read.
+  const ZakresGazu zakres = czastki_.Zakres(vGaz);
   s.liczbaCzastek_ = zakres.pierwsza > zakres.ostatnia
                          ? std::int16_t{0}
                          : toInt16(static_cast<std::int64_t>(s.iKonc_) - s.iPocz_ + 1);
-  const std::int16_t n = s.liczbaCzastek_;
-  const std::int16_t p0 = s.iPocz_;
+  SprawdzZakresGazu(czastki_, s.iPocz_, s.liczbaCzastek_, "Statystyka::Ustaw");
 
-  const TablicaCzastek* tablica = nullptr;
-  switch (w) {
-    case Wielkosc::V:
-    case Wielkosc::V2:
-      SprawdzZakres(*czastki.PredkoscX, p0, n, "Statystyka::Ustaw");
-      SprawdzZakres(*czastki.PredkoscY, p0, n, "Statystyka::Ustaw");
-      break;
-    case Wielkosc::Vx:
-      tablica = czastki.PredkoscX;
-      break;
-    case Wielkosc::Vy:
-      tablica = czastki.PredkoscY;
-      break;
-    case Wielkosc::X:
-      tablica = czastki.PolozenieX;
-      break;
-    case Wielkosc::Y:
-      tablica = czastki.PolozenieY;
-      break;
-    case Wielkosc::Inna:
-      break;
-  }
-  if (tablica != nullptr) SprawdzZakres(*tablica, p0, n, "Statystyka::Ustaw");
-
-  auto kwadratPredkosci = [&czastki](std::size_t i) {
-    const double vx = (*czastki.PredkoscX)[i];
-    const double vy = (*czastki.PredkoscY)[i];
-    return vx * vx + vy * vy;
-  };
-  auto wartosc = [&](std::size_t i) -> float {
-    switch (w) {
-      case Wielkosc::V:
-        return toSingle(std::sqrt(kwadratPredkosci(i)));
-      case Wielkosc::V2:
-        return toSingle(kwadratPredkosci(i));
-      default:
-        return (*tablica)[i];
-    }
-  };
-
-  if (w == Wielkosc::V) s.tabelaWartosci_.assign(static_cast<std::size_t>(n) + 1, 0.0f);
-  if (w != Wielkosc::Inna) {
-    // An empty gas has no first particle to start the extremes from: they are 0.
-    s.maksimum_ = s.minimum_ = n > 0 ? wartosc(static_cast<std::size_t>(p0)) : 0.0f;
-    for (std::int32_t k = 1; k <= n; ++k) {  // wider than n: k reaches n + 1 = 32768
-      const auto i = static_cast<std::size_t>(p0 + k - 1);
-      s.wartosc_ = wartosc(i);
-      if (w == Wielkosc::V) s.tabelaWartosci_[static_cast<std::size_t>(k)] = s.wartosc_;
-      s.PrzeliczWartosci();
-    }
-  }
+  // An unknown symbol reads no values: the extremes and the scale stay as they were.
+  if (w != nullptr) s.PrzeliczWielkosc(*w);
 
   // No particles: every figure is 0 rather than 0/0. A variance that rounding pushes slightly
   // below 0 (all values equal) counts as 0.
+  const std::int16_t n = s.liczbaCzastek_;
   if (n > 0) {
     const double m = static_cast<double>(s.suma_) / n;
     s.srednia_ = toSingle(m);
@@ -156,40 +125,54 @@ std::int16_t Statystyka::Ustaw(const Gaz& vGaz, const std::string& vWielkosc) {
 
   s.maksModul_ = std::fabs(s.minimum_) < std::fabs(s.maksimum_) ? std::fabs(s.maksimum_)
                                                                 : std::fabs(s.minimum_);
-  switch (w) {
-    case Wielkosc::V:
-      s.minimumDostepne_ = 0;
-      s.najdalszyPrzedzialNaWykresie_ =
-          toSingle(static_cast<double>(s.liczbaPrzedzialow_) * s.szerPrzedzialu_);
-      break;
-    case Wielkosc::Vx:
-    case Wielkosc::Vy:
-      s.najdalszyPrzedzialNaWykresie_ = s.maksModul_;
-      s.minimumDostepne_ = -s.maksModul_;
-      break;
-    case Wielkosc::X:
-    case Wielkosc::Y:
-      // Positions: the whole box, as their histogram spans it (labels 0, 500, 1000).
-      s.minimumDostepne_ = 0;
-      s.najdalszyPrzedzialNaWykresie_ = static_cast<float>(kRozmiarPudla);
-      break;
-    case Wielkosc::V2:
-    case Wielkosc::Inna:
-      break;
-  }
+  s.UstawSkale(w != nullptr ? w->przedzialy : RegulaPrzedzialow::Brak);
 
   *this = std::move(s);
   return 0;
 }
 
+void Statystyka::PrzeliczWielkosc(const OpisWielkosci& w) {
+  const std::int16_t n = liczbaCzastek_;
+  const std::int16_t p0 = iPocz_;
+  if (w.wartosciWTabeli) tabelaWartosci_.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+  // An empty gas has no first particle to start the extremes from: they are 0.
+  maksimum_ = minimum_ = n > 0 ? w.wartosc(czastki_, static_cast<std::size_t>(p0)) : 0.0f;
+  for (std::int32_t k = 1; k <= n; ++k) {  // wider than n: k reaches n + 1 = 32768
+    const auto i = static_cast<std::size_t>(p0 + k - 1);
+    wartosc_ = w.wartosc(czastki_, i);
+    if (w.wartosciWTabeli) tabelaWartosci_[static_cast<std::size_t>(k)] = wartosc_;
+    PrzeliczWartosci();
+  }
+}
+
+void Statystyka::UstawSkale(RegulaPrzedzialow regula) {
+  switch (regula) {
+    case RegulaPrzedzialow::OdZera:
+      minimumDostepne_ = 0;
+      najdalszyPrzedzialNaWykresie_ =
+          toSingle(static_cast<double>(liczbaPrzedzialow_) * szerPrzedzialu_);
+      break;
+    case RegulaPrzedzialow::Symetrycznie:
+      najdalszyPrzedzialNaWykresie_ = maksModul_;
+      minimumDostepne_ = -maksModul_;
+      break;
+    case RegulaPrzedzialow::PrzezPudlo:
+      // Positions: the whole box, as their histogram spans it (labels 0, 500, 1000).
+      minimumDostepne_ = 0;
+      najdalszyPrzedzialNaWykresie_ = static_cast<float>(kRozmiarPudla);
+      break;
+    case RegulaPrzedzialow::Brak:
+      break;
+  }
+}
+
 TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
-  const TabliceCzastek& czastki = czastki_;
-  const Wielkosc w = Rozpoznaj(vTypWielkosci);
-  const bool polozenie = w == Wielkosc::X || w == Wielkosc::Y;
-  const bool liczy = polozenie || w == Wielkosc::V || w == Wielkosc::Vx || w == Wielkosc::Vy;
+  const OpisWielkosci* w = ZnajdzWielkosc(vTypWielkosci);
+  const RegulaPrzedzialow regula = w != nullptr ? w->przedzialy : RegulaPrzedzialow::Brak;
+  const bool polozenie = regula == RegulaPrzedzialow::PrzezPudlo;
 
   const std::int16_t liczba = polozenie ? kPrzedzialowPolozenia : liczbaPrzedzialow_;
-  if (liczba < 0 || (liczy && liczba < 1)) {
+  if (liczba < 0 || (regula != RegulaPrzedzialow::Brak && liczba < 1)) {
     throw std::invalid_argument("Statystyka::getHistogram: " + std::to_string(liczba) +
                                 " przedziałów nie wystarcza na histogram");
   }
@@ -197,57 +180,42 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
   TabelaHistogramu tabela(static_cast<std::size_t>(polozenie ? liczba + 1 : liczba));
   float szer = szerPrzedzialu_;
   float maksModul = maksModul_;
-  const std::int16_t n = liczbaCzastek_;
-  const std::int64_t p0 = iPocz_;
+  auto kazda = [&](auto f) {
+    KazdaWartosc(*w, czastki_, tabelaWartosci_, liczbaCzastek_, iPocz_, f);
+  };
 
-  switch (w) {
-    case Wielkosc::V: {
-      if (tabelaWartosci_.size() < static_cast<std::size_t>(n) + 1) {
-        throw std::logic_error("Statystyka::getHistogram: brak zapisanych prędkości " +
-                               std::to_string(n) + " cząstek; najpierw Ustaw z \"V\"");
-      }
+  switch (regula) {
+    case RegulaPrzedzialow::OdZera: {
       szer = 1;
-      for (std::int32_t k = 1; k <= n; ++k) {  // wider than n, which may be 32767
-        const double v = tabelaWartosci_[static_cast<std::size_t>(k)];
-        Dodaj(tabela, Przedzial(v / szer, liczba - 1));
-      }
+      kazda([&](double v) { Dodaj(tabela, Przedzial(v / szer, liczba - 1)); });
       break;
     }
-    case Wielkosc::Vx:
-    case Wielkosc::Vy: {
-      const TablicaCzastek& v = w == Wielkosc::Vx ? *czastki.PredkoscX : *czastki.PredkoscY;
-      SprawdzZakres(v, p0, n, "Statystyka::getHistogram");
+    case RegulaPrzedzialow::Symetrycznie: {
       maksModul =
           std::fabs(minimum_) < std::fabs(maksimum_) ? std::fabs(maksimum_) : std::fabs(minimum_);
       const double r = maksModul;
       szer = toSingle(detail::nearestHalfEven(2 * r / liczba));
-      for (std::int64_t i = p0; i < p0 + n; ++i) {
+      kazda([&](float v) {
         if (r == 0) {
           // No spread at all: every particle sits in the middle interval (15 of 30).
           Dodaj(tabela, static_cast<std::size_t>(liczba / 2));
-          continue;
+          return;
         }
-        const double p = ((v[static_cast<std::size_t>(i)] + r) + 0.00001) / r * liczba / 2;
+        const double p = ((v + r) + 0.00001) / r * liczba / 2;
         Dodaj(tabela, Przedzial(p, liczba - 1));
-      }
+      });
       break;
     }
-    case Wielkosc::X:
-    case Wielkosc::Y: {
-      const TablicaCzastek& a = w == Wielkosc::X ? *czastki.PolozenieX : *czastki.PolozenieY;
-      SprawdzZakres(a, p0, n, "Statystyka::getHistogram");
+    case RegulaPrzedzialow::PrzezPudlo: {
       szer = static_cast<float>(kRozmiarPudla / liczba);
-      for (std::int64_t i = p0; i < p0 + n; ++i) {
-        const float y = a[static_cast<std::size_t>(i)];
-        const float x = w == Wielkosc::X ? y : toSingle(kRozmiarPudla - y);
-        // A particle past a wall by one step, or above a sunk piston, counts into the end
-        // interval instead of outside the table.
+      // A particle past a wall by one step, or above a sunk piston, counts into the end
+      // interval instead of outside the table.
+      kazda([&](float x) {
         Dodaj(tabela, Przedzial(liczba * static_cast<double>(x) / kRozmiarPudla, liczba));
-      }
+      });
       break;
     }
-    case Wielkosc::V2:
-    case Wielkosc::Inna:
+    case RegulaPrzedzialow::Brak:
       break;
   }
 

@@ -7,15 +7,16 @@
 
 #include "engine/gaz.h"
 #include "engine/tablica_czastek.h"
+#include "statistics/wielkosci.h"
 
 namespace kinemol {
 
 // One histogram entry: a count, or empty (std::nullopt) when no particle fell in it.
 using TabelaHistogramu = std::vector<std::optional<std::int32_t>>;
 
-// The figures and the histogram of one quantity of one gas: "V" speed, "V2" squared speed,
-// "Vx"/"Vy" velocity components, "X"/"Y" positions (symbols compared exactly). Call Ustaw, then
-// getHistogram with the same symbol.
+// The figures and the histogram of one quantity of one gas, chosen by its symbol (the table of
+// statistics/wielkosci.h: "V" speed, "V2" squared speed, "Vx"/"Vy" velocity components, "X"/"Y"
+// positions; compared exactly). Call Ustaw, then getHistogram with the same symbol.
 //
 // A call that cannot complete (particles outside the arrays, a value that overflows single
 // precision, too few intervals) throws before changing anything, so the previous figures stay.
@@ -26,7 +27,8 @@ class Statystyka {
 
   // Recomputes every figure from the current particle state of vGaz; always returns 0.
   // std::out_of_range when the gas's particles are not all particles of the arrays (numbers 1
-  // to IloscCzastek; a range that starts at 0 too, except the empty placeholder 0..0);
+  // to IloscCzastek; a range that starts at 0 too, except the empty placeholder 0..0), for
+  // every symbol, one that reads no values included;
   // OverflowError when a sum leaves single precision (or a value is not a number).
   std::int16_t Ustaw(const Gaz& vGaz, const std::string& vWielkosc);
 
@@ -68,6 +70,11 @@ class Statystyka {
   void PrzeliczWartosci();
 
  private:
+  // The values of quantity w: the extremes, the sums and the kept values.
+  void PrzeliczWielkosc(const OpisWielkosci& w);
+  // The value scale under the chart for a quantity of those intervals.
+  void UstawSkale(RegulaPrzedzialow regula);
+
   TabliceCzastek czastki_;
   TabelaHistogramu tabelaHistogramu_;
   std::vector<float> tabelaWartosci_;

@@ -131,8 +131,6 @@ TEST_F(RozkladTeoretycznyTest, SymbolsWithoutAHistogramHaveNoTheory) {
   Wczytaj({{3, 4}});
   EXPECT_THAT(Teoria("V2"), ::testing::IsEmpty());
   EXPECT_THAT(Teoria("v"), ::testing::IsEmpty());
-  EXPECT_EQ(NazwaRozkladu("V2"), "");
-  EXPECT_EQ(NazwaRozkladu("V"), "rozkład Maxwella 2D");
 }
 
 // A thousand particles whose speeds are the Rayleigh quantiles and whose directions turn by the

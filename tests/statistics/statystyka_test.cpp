@@ -151,8 +151,10 @@ TEST_F(StatystykaTest, TabelaHoldsTheSpeedsOfTheLastSpeedComputation) {
   stat.Ustaw(sim.Gaz1, "V");
   EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 3, 4, 5}));
   Wczytaj({{1, 0}});
-  stat.Ustaw(sim.Gaz1, "Vx");  // other quantities leave it alone
-  EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 3, 4, 5}));
+  for (const char* symbol : {"Vx", "Vy", "V2", "X", "Y", "v"}) {  // other quantities leave it
+    stat.Ustaw(sim.Gaz1, symbol);
+    EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 3, 4, 5})) << symbol;
+  }
   stat.Ustaw(sim.Gaz1, "V");
   EXPECT_EQ(stat.Tabela(), (std::vector<float>{0, 1}));
 }
@@ -276,12 +278,13 @@ class StatystykaBledy : public testing::UkladStatystyki {
 };
 
 // Past the last particle, below 0, or from element 0, which is no particle (counted, it made a
-// gas 0..1 of one particle with vx = 3 two particles with mean 1.5).
+// gas 0..1 of one particle with vx = 3 two particles with mean 1.5). A symbol that reads no
+// values is held to the same range: its LiczbaCzastek would count element 0 as well.
 TEST_F(StatystykaBledy, GasBeyondTheParticleArraysIsRejected) {
   for (const auto& [pocz, konc] : {std::pair{1, 4}, {0, 300}, {-2, 1}, {0, 1}, {0, 3}}) {
     Gaz gaz(messages);
     gaz.Ustaw(1, 0, pocz, konc, 1, true);
-    for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y"}) {
+    for (const char* symbol : {"V", "V2", "Vx", "Vy", "X", "Y", "v", ""}) {
       SCOPED_TRACE(std::string(symbol) + " " + std::to_string(pocz) + "-" + std::to_string(konc));
       EXPECT_THROW(stat.Ustaw(gaz, symbol), std::out_of_range);
       ExpectUnchanged();
