@@ -37,9 +37,9 @@ void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64
   const std::int64_t last = first + count - 1;
   const auto ostatniaCzastka = static_cast<std::int64_t>(tablica.size()) - 1;
   if (first < 1 || last > ostatniaCzastka) {
-    throw std::out_of_range(std::string(operacja) + ": cząstki od " + std::to_string(first) +
-                            " do " + std::to_string(last) + " wychodzą poza cząstki od 1 do " +
-                            std::to_string(ostatniaCzastka));
+    throw OutOfRangeError(Kod::kCzastkiPozaTablicami,
+                          {operacja, std::to_string(first), std::to_string(last),
+                           std::to_string(ostatniaCzastka)});
   }
 }
 
@@ -190,8 +190,8 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
 
   const std::int16_t liczba = polozenie ? kPrzedzialowPolozenia : liczbaPrzedzialow_;
   if (liczba < 0 || (liczy && liczba < 1)) {
-    throw std::invalid_argument("Statystyka::getHistogram: " + std::to_string(liczba) +
-                                " przedziałów nie wystarcza na histogram");
+    throw InvalidArgumentError(Kod::kZaMaloPrzedzialow,
+                               {"Statystyka::getHistogram", std::to_string(liczba)});
   }
   // Positions have an interval centred on each end of the box: one entry more than intervals.
   TabelaHistogramu tabela(static_cast<std::size_t>(polozenie ? liczba + 1 : liczba));
@@ -203,8 +203,8 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
   switch (w) {
     case Wielkosc::V: {
       if (tabelaWartosci_.size() < static_cast<std::size_t>(n) + 1) {
-        throw std::logic_error("Statystyka::getHistogram: brak zapisanych prędkości " +
-                               std::to_string(n) + " cząstek; najpierw Ustaw z \"V\"");
+        throw LogicError(Kod::kBrakZapisanychPredkosci,
+                         {"Statystyka::getHistogram", std::to_string(n)});
       }
       szer = 1;
       for (std::int32_t k = 1; k <= n; ++k) {  // wider than n, which may be 32767
