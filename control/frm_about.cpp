@@ -40,8 +40,9 @@ TekstyOProgramie TekstyOknaOProgramie() {
   const std::string tytul = Tekst(IdTekstu::kTytulProgramu);
   TekstyOProgramie t;
   t.tytulOkna = Tekst(IdTekstu::kTytulOProgramie, {tytul});
-  t.lblVersion = Tekst(IdTekstu::kWersja, {std::to_string(kVersionMajor), std::to_string(kVersionMinor),
-                                           std::to_string(kVersionRevision)});
+  t.lblVersion =
+      Tekst(IdTekstu::kWersja, {std::to_string(kVersionMajor), std::to_string(kVersionMinor),
+                                std::to_string(kVersionRevision)});
   t.lblTitle = tytul;
   t.lblDescription = std::string(kOpis) + kNowaLinia + kLicencja + kNowaLinia + kAutorzyOpis +
                      kNowaLinia + kKomentarzAplikacji;

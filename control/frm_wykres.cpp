@@ -74,7 +74,8 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   t.tytul = Tekst(IdTekstu::kTytulHistogramu, {wybrany});
   t.lblSrednia = Tekst(IdTekstu::kSrednia, {liczba(st.Srednia(), 3)});
   t.lblMaksimum = Tekst(IdTekstu::kMaksimum, {liczba(st.Maksimum(), 3)});
-  t.lblSzerokoscPrzedzialu = Tekst(IdTekstu::kSzerokoscPrzedzialu, {liczba(st.SzerPrzedzialu(), 3)});
+  t.lblSzerokoscPrzedzialu =
+      Tekst(IdTekstu::kSzerokoscPrzedzialu, {liczba(st.SzerPrzedzialu(), 3)});
   t.lblSumaKwadratow = Tekst(IdTekstu::kSredniaKwadratow, {liczba(st.SredniaKwadratow(), 3)});
   t.lblMinimum = Tekst(IdTekstu::kMinimum, {liczba(st.Minimum(), 3)});
   t.lblLiczbaCzastek = Tekst(IdTekstu::kLiczbaCzastek, {std::to_string(st.LiczbaCzastek())});

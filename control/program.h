@@ -15,9 +15,9 @@
 
 namespace kinemol {
 
-// The messages the program has for the user, kept as their texts until the front-end shows them: after the
-// command or tick that raised them, once its windows show the new state, each in a box with an OK
-// button, in the order raised.
+// The messages the program has for the user, kept as their texts (from the catalogue) until the
+// front-end shows them: after the command or tick that raised them, once its windows show the new
+// state, each in a box with an OK button, in the order raised.
 class KolejkaKomunikatow : public MessageSink {
  public:
   void show(const Komunikat& komunikat) override { teksty_.push_back(Tekst(komunikat)); }

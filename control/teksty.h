@@ -79,7 +79,9 @@ namespace kinemol {
   X(kZamknij,                  "Zamknij")                                                         \
   X(kEtykietaListy,            "Wielkość na histogramie")                                         \
   X(kEtykietaTekstuHistogramu, "Histogram jako tekst")                                            \
-  X(kEtykietaMenuWykresu,      "Wykres")
+  X(kEtykietaMenuWykresu,      "Wykres")                                                          \
+  /* A window's control asked for by a name it does not have. */                                  \
+  X(kBrakKontrolki,            "nie ma kontrolki {0}")
 // clang-format on
 
 enum class IdTekstu {

@@ -26,9 +26,8 @@ void SprawdzPromien(const UstawieniaPrezentacji& p, float promien, int gaz) {
   try {
     roundToInt16(promien);
   } catch (const OverflowError&) {
-    throw InvalidPresentationError(
-        Kod::kPromienGazuPozaLimitem,
-        {p.NazwaDoMenu(), std::to_string(gaz), std::to_string(promien)});
+    throw InvalidPresentationError(Kod::kPromienGazuPozaLimitem,
+                                   {p.NazwaDoMenu(), std::to_string(gaz), std::to_string(promien)});
   }
 }
 

@@ -48,7 +48,8 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   // Towards minus infinity: a negative number, whose dropped digits are never all zeros in its
   // shortest form, moves one unit of its last kept digit away from zero.
   const double r = ZZapisu(ObcietyZapis(z, static_cast<std::int32_t>(zostaje), x < 0));
-  if (!std::isfinite(r)) throw OverflowError(Kod::kPrzepelnienieWyniku, {"ObetnijDoCyfrZnaczacych"});
+  if (!std::isfinite(r))
+    throw OverflowError(Kod::kPrzepelnienieWyniku, {"ObetnijDoCyfrZnaczacych"});
   return x < 0 ? -r : r;
 }
 

@@ -37,9 +37,9 @@ void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64
   const std::int64_t last = first + count - 1;
   const auto ostatniaCzastka = static_cast<std::int64_t>(tablica.size()) - 1;
   if (first < 1 || last > ostatniaCzastka) {
-    throw OutOfRangeError(Kod::kCzastkiPozaTablicami,
-                          {operacja, std::to_string(first), std::to_string(last),
-                           std::to_string(ostatniaCzastka)});
+    throw OutOfRangeError(
+        Kod::kCzastkiPozaTablicami,
+        {operacja, std::to_string(first), std::to_string(last), std::to_string(ostatniaCzastka)});
   }
 }
 

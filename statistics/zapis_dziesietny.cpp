@@ -267,8 +267,8 @@ double Zaokraglij(std::uint64_t q, bool reszta, std::int32_t b) {
 
 ZapisDziesietny ObcietyZapis(const ZapisDziesietny& z, std::int32_t cyfr, bool odZera) {
   if (cyfr < 1 || static_cast<std::size_t>(cyfr) >= z.cyfry.size()) {
-    throw InvalidArgumentError(Kod::kZlaLiczbaCyfrZapisu,
-                               {"ObcietyZapis", std::to_string(cyfr), std::to_string(z.cyfry.size())});
+    throw InvalidArgumentError(Kod::kZlaLiczbaCyfrZapisu, {"ObcietyZapis", std::to_string(cyfr),
+                                                           std::to_string(z.cyfry.size())});
   }
   return Obciety(z, static_cast<std::size_t>(cyfr), odZera);
 }

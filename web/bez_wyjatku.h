@@ -9,8 +9,8 @@
 
 namespace kinemol::web {
 
-// Runs polecenie; an error it raises becomes a JavaScript Error with its text from the catalogue. The C++ exception
-// is done with before the Error leaves, so nothing of it is left behind.
+// Runs polecenie; an error it raises becomes a JavaScript Error with its text from the catalogue.
+// The C++ exception is done with before the Error leaves, so nothing of it is left behind.
 template <typename Polecenie>
 void BezWyjatku(Polecenie&& polecenie) {
   emscripten::val blad = emscripten::val::undefined();

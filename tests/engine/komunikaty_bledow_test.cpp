@@ -46,8 +46,8 @@ std::function<void()> Oczekuj(std::function<void()> wywolanie) {
 void UstawZla(KolekcjaPrezentacji& k, std::int32_t ilosc, std::int32_t promien) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
-  sim.UstawPrezentacje(*k.Add(ilosc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, promien, 0, 0, 0, 0, 0, 0, 0,
-                              0, 1, 1, 0, 0, 1, 0, 0, 0, 0, "zła", ""));
+  sim.UstawPrezentacje(*k.Add(ilosc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, promien, 0, 0, 0, 0, 0, 0, 0, 0,
+                              1, 1, 0, 0, 1, 0, 0, 0, 0, "zła", ""));
 }
 
 class KodBledu : public ::testing::TestWithParam<Przypadek> {};
@@ -65,62 +65,61 @@ TEST_P(KodBledu, CarriesItsCodeAndArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, KodBledu,
-    ::testing::Values(
-        Przypadek{"Overflow",
-                  Oczekuj<OverflowError>([] { roundToInt16(40000); }),
-                  {Kod::kPrzepelnienieZaokraglenia, {"40000"}},
-                  "kPrzepelnienieZaokraglenia(40000)"},
-        Przypadek{"OverflowKeepsEveryDigit",
-                  Oczekuj<OverflowError>([] { toSingle(1e300 / 3); }),
-                  {Kod::kPrzepelnieniePojedynczej, {"3.3333333333333335e+299"}},
-                  "kPrzepelnieniePojedynczej(3.3333333333333335e+299)"},
-        Przypadek{"InvalidPresentation",
-                  Oczekuj<InvalidPresentationError>([] {
-                    KolekcjaPrezentacji k;
-                    UstawZla(k, -1, 1);
-                  }),
-                  {Kod::kUjemnaLiczbaCzastekPrezentacji, {"zła"}},
-                  "kUjemnaLiczbaCzastekPrezentacji(zła)"},
-        Przypadek{"RadiusBeyondTheLimit",
-                  Oczekuj<std::invalid_argument>([] {
-                    KolekcjaPrezentacji k;
-                    UstawZla(k, 1, 40000);
-                  }),
-                  {Kod::kPromienGazuPozaLimitem, {"zła", "1", "40000.000000"}},
-                  "kPromienGazuPozaLimitem(zła, 1, 40000.000000)"},
-        Przypadek{"MissingItem",
-                  Oczekuj<MissingItemError>([] {
-                    KolekcjaPrezentacji k;
-                    k.Item(7);
-                  }),
-                  {Kod::kBrakPrezentacjiNaPozycji, {"7", "0"}},
-                  "kBrakPrezentacjiNaPozycji(7, 0)"},
-        Przypadek{"DuplicateKey",
-                  Oczekuj<DuplicateKeyError>([] {
-                    KolekcjaPrezentacji k;
-                    for (int i = 0; i < 2; ++i) {
-                      k.Add(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
-                            1, 0, 0, 0, 0, "a", "", "klucz");
-                    }
-                  }),
-                  {Kod::kKluczPrezentacjiZajety, {"klucz"}},
-                  "kKluczPrezentacjiZajety(klucz)"},
-        Przypadek{"UndefinedResult",
-                  Oczekuj<UndefinedResultError>([] {
-                    Kierunek pionowy;
-                    pionowy.z2Punktow(0, 0, 0, 1);
-                    pionowy.WspKier();
-                  }),
-                  {Kod::kNachylenieKierunkuPionowego, {"Kierunek.WspKier"}},
-                  "kNachylenieKierunkuPionowego(Kierunek.WspKier)"},
-        Przypadek{"ShortTable",
-                  Oczekuj<std::invalid_argument>([] {
-                    Kierunek k;
-                    const float jedna[] = {1};
-                    k.zTabeliWekt(jedna);
-                  }),
-                  {Kod::kZaMaloLiczbWTabeli, {"Kierunek.zTabeliWekt", "2", "1"}},
-                  "kZaMaloLiczbWTabeli(Kierunek.zTabeliWekt, 2, 1)"}),
+    ::testing::Values(Przypadek{"Overflow",
+                                Oczekuj<OverflowError>([] { roundToInt16(40000); }),
+                                {Kod::kPrzepelnienieZaokraglenia, {"40000"}},
+                                "kPrzepelnienieZaokraglenia(40000)"},
+                      Przypadek{"OverflowKeepsEveryDigit",
+                                Oczekuj<OverflowError>([] { toSingle(1e300 / 3); }),
+                                {Kod::kPrzepelnieniePojedynczej, {"3.3333333333333335e+299"}},
+                                "kPrzepelnieniePojedynczej(3.3333333333333335e+299)"},
+                      Przypadek{"InvalidPresentation",
+                                Oczekuj<InvalidPresentationError>([] {
+                                  KolekcjaPrezentacji k;
+                                  UstawZla(k, -1, 1);
+                                }),
+                                {Kod::kUjemnaLiczbaCzastekPrezentacji, {"zła"}},
+                                "kUjemnaLiczbaCzastekPrezentacji(zła)"},
+                      Przypadek{"RadiusBeyondTheLimit",
+                                Oczekuj<std::invalid_argument>([] {
+                                  KolekcjaPrezentacji k;
+                                  UstawZla(k, 1, 40000);
+                                }),
+                                {Kod::kPromienGazuPozaLimitem, {"zła", "1", "40000.000000"}},
+                                "kPromienGazuPozaLimitem(zła, 1, 40000.000000)"},
+                      Przypadek{"MissingItem",
+                                Oczekuj<MissingItemError>([] {
+                                  KolekcjaPrezentacji k;
+                                  k.Item(7);
+                                }),
+                                {Kod::kBrakPrezentacjiNaPozycji, {"7", "0"}},
+                                "kBrakPrezentacjiNaPozycji(7, 0)"},
+                      Przypadek{"DuplicateKey",
+                                Oczekuj<DuplicateKeyError>([] {
+                                  KolekcjaPrezentacji k;
+                                  for (int i = 0; i < 2; ++i) {
+                                    k.Add(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0,
+                                          0, 1, 1, 0, 0, 1, 0, 0, 0, 0, "a", "", "klucz");
+                                  }
+                                }),
+                                {Kod::kKluczPrezentacjiZajety, {"klucz"}},
+                                "kKluczPrezentacjiZajety(klucz)"},
+                      Przypadek{"UndefinedResult",
+                                Oczekuj<UndefinedResultError>([] {
+                                  Kierunek pionowy;
+                                  pionowy.z2Punktow(0, 0, 0, 1);
+                                  pionowy.WspKier();
+                                }),
+                                {Kod::kNachylenieKierunkuPionowego, {"Kierunek.WspKier"}},
+                                "kNachylenieKierunkuPionowego(Kierunek.WspKier)"},
+                      Przypadek{"ShortTable",
+                                Oczekuj<std::invalid_argument>([] {
+                                  Kierunek k;
+                                  const float jedna[] = {1};
+                                  k.zTabeliWekt(jedna);
+                                }),
+                                {Kod::kZaMaloLiczbWTabeli, {"Kierunek.zTabeliWekt", "2", "1"}},
+                                "kZaMaloLiczbWTabeli(Kierunek.zTabeliWekt, 2, 1)"}),
     testing::NazwaWiersza());
 
 }  // namespace

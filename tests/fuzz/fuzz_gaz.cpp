@@ -130,10 +130,9 @@ void Krok(DaneFuzz& d, Gaz& g, Model& m, testing::RecordingSink& komunikaty) {
     KINEMOL_WYMAGAJ(komunikaty.komunikaty.size() == komunikatow,
                     std::string(nazwa) + " showed a message for an accepted value");
   } else {
-    KINEMOL_WYMAGAJ(
-        komunikaty.komunikaty.size() == komunikatow + 1 &&
-            komunikaty.komunikaty.back() == (Komunikat{*oczekiwany, {}}),
-        std::string(nazwa) + " did not show exactly its message");
+    KINEMOL_WYMAGAJ(komunikaty.komunikaty.size() == komunikatow + 1 &&
+                        komunikaty.komunikaty.back() == (Komunikat{*oczekiwany, {}}),
+                    std::string(nazwa) + " did not show exactly its message");
   }
   Porownaj(g, m, nazwa);
 }
