@@ -6,9 +6,10 @@
 
 namespace kinemol::bench {
 
-// Benchmarks show no messages.
-class SilentSink : public MessageSink {
+// Benchmarks show no messages, neither as codes nor as texts.
+class SilentSink : public MessageSink, public MessageDisplay {
  public:
+  void show(const Komunikat&) override {}
   void show(const std::string&) override {}
 };
 

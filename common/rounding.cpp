@@ -6,11 +6,11 @@
 
 namespace kinemol::detail {
 
-void throwOverflow(const char* what, double value) {
+void throwOverflow(Kod kod, double value) {
   std::ostringstream text;
   text.precision(17);
-  text << "przepełnienie (" << what << "): " << value << " nie mieści się w typie docelowym";
-  throw OverflowError(text.str());
+  text << value;
+  throw OverflowError(kod, {text.str()});
 }
 
 double nearestHalfEven(double x) {

@@ -7,16 +7,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/errors.h"
+
 namespace kinemol {
 
 // An integer or single-precision result that does not fit its target type.
-class OverflowError : public std::overflow_error {
+class OverflowError : public Coded<std::overflow_error> {
  public:
-  using std::overflow_error::overflow_error;
+  using Coded::Coded;
 };
 
 namespace detail {
-[[noreturn]] void throwOverflow(const char* what, double value);
+// OverflowError of that code, the value its argument.
+[[noreturn]] void throwOverflow(Kod kod, double value);
 double nearestHalfEven(double x);
 }  // namespace detail
 
@@ -27,7 +30,7 @@ T roundToWhole(double x) {
   const double r = detail::nearestHalfEven(x);
   if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
         r <= static_cast<double>(std::numeric_limits<T>::max()))) {
-    detail::throwOverflow("zaokrąglenie do liczby całkowitej", x);
+    detail::throwOverflow(Kod::kPrzepelnienieZaokraglenia, x);
   }
   return static_cast<T>(r);
 }
@@ -39,7 +42,7 @@ inline std::int32_t roundToInt32(double x) { return roundToWhole<std::int32_t>(x
 template <std::signed_integral T>
 T toChecked(std::int64_t value) {
   if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
-    detail::throwOverflow("zamiana liczby całkowitej", static_cast<double>(value));
+    detail::throwOverflow(Kod::kPrzepelnienieZamiany, static_cast<double>(value));
   }
   return static_cast<T>(value);
 }
@@ -54,7 +57,7 @@ inline bool fitsSingle(double x) { return std::abs(x) <= std::numeric_limits<flo
 // outside the single-precision range or is not a number at all, so no stored value is ever NaN
 // or infinite.
 inline float toSingle(double x) {
-  if (!fitsSingle(x)) detail::throwOverflow("wynik pojedynczej precyzji", x);
+  if (!fitsSingle(x)) detail::throwOverflow(Kod::kPrzepelnieniePojedynczej, x);
   return static_cast<float>(x);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/version.h"
+#include "control/teksty.h"
 
 namespace kinemol {
 
@@ -11,15 +12,15 @@ namespace {
 
 constexpr const char* kNowaLinia = "\r\n";
 
-constexpr const char* kOpis = "Program edukacyjny demonstrujący idee fizyki statystycznej. ";
-constexpr const char* kAutorzy = "Zespół Kinemol";
-constexpr const char* kLicencja = "Wolne oprogramowanie na licencji MIT.";
-constexpr const char* kAutorzyOpis = "Autorzy: Zespół Kinemol.";
+constexpr const char* kOpis = Tekst(IdTekstu::kOpisProgramu);
+constexpr const char* kAutorzy = Tekst(IdTekstu::kAutorzy);
+constexpr const char* kLicencja = Tekst(IdTekstu::kLicencja);
+constexpr const char* kAutorzyOpis = Tekst(IdTekstu::kAutorzyOpis);
 // The application's comment text, the last part of the author credit.
-constexpr const char* kKomentarzAplikacji = "© Zespół Kinemol";
-constexpr const char* kZastrzezenie1 = "Program jest udostępniany bez gwarancji.";
+constexpr const char* kKomentarzAplikacji = Tekst(IdTekstu::kKomentarzAplikacji);
+constexpr const char* kZastrzezenie1 = Tekst(IdTekstu::kZastrzezenie1);
 // The licence travels with the program as LICENSE, or as the copyright file of its package.
-constexpr const char* kZastrzezenie2 = "Pełny tekst licencji dołączono do programu.";
+constexpr const char* kZastrzezenie2 = Tekst(IdTekstu::kZastrzezenie2);
 
 // Gap between the main window and the About window placed beside it, in pixels.
 constexpr int kOdstep = 8;
@@ -36,18 +37,19 @@ PunktPikseli MiejsceObok(const ProstokatPikseli& glowne, int szerokosc, int wyso
 }  // namespace
 
 TekstyOProgramie TekstyOknaOProgramie() {
-  const std::string tytul = kApplicationTitle;
+  const std::string tytul = Tekst(IdTekstu::kTytulProgramu);
   TekstyOProgramie t;
-  t.tytulOkna = "O " + tytul;
-  t.lblVersion = "Versja " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-                 "." + std::to_string(kVersionRevision);
+  t.tytulOkna = Tekst(IdTekstu::kTytulOProgramie, {tytul});
+  t.lblVersion =
+      Tekst(IdTekstu::kWersja, {std::to_string(kVersionMajor), std::to_string(kVersionMinor),
+                                std::to_string(kVersionRevision)});
   t.lblTitle = tytul;
   t.lblDescription = std::string(kOpis) + kNowaLinia + kLicencja + kNowaLinia + kAutorzyOpis +
                      kNowaLinia + kKomentarzAplikacji;
   t.lblDisclaimer = std::string(kZastrzezenie1) + kNowaLinia + kZastrzezenie2;
   t.Label1 = kAutorzy;
-  t.cmdOK = "OK";
-  t.cmdSysInfo = "&System Info...";
+  t.cmdOK = Tekst(IdTekstu::kPrzyciskOK);
+  t.cmdSysInfo = Tekst(IdTekstu::kPrzyciskSysInfo);
   return t;
 }
 

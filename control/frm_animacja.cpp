@@ -250,7 +250,7 @@ void frmAnimacja::Timer1_Timer() {
   } catch (const std::exception& e) {
     // A step that cannot go on (a value beyond its range) stops the animation where it is.
     Zatrzymaj();
-    komunikaty_.show(std::string("Symulacja została zatrzymana: ") + e.what());
+    komunikaty_.show({Kod::kSymulacjaZatrzymana, {TekstBledu(e)}});
   }
 }
 
@@ -309,7 +309,7 @@ void frmAnimacja::Wykonaj(Polecenie polecenie) {
   try {
     polecenie();
   } catch (const std::exception& e) {
-    komunikaty_.show(std::string("Nie można wykonać polecenia: ") + e.what());
+    komunikaty_.show({Kod::kNieMoznaWykonacPolecenia, {TekstBledu(e)}});
   }
 }
 

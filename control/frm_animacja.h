@@ -8,6 +8,7 @@
 #include "control/menu.h"
 #include "control/okna.h"
 #include "control/powierzchnia_rysowania.h"
+#include "control/teksty.h"
 #include "engine/symulacja.h"
 
 namespace kinemol {
@@ -34,17 +35,17 @@ class frmAnimacja : public StanAnimacji {
   static constexpr int kLiczbaPrezentacji = 6;
 
   // Menu captions; they are the visible run state and the commands decide by them.
-  static constexpr const char* kStart = "&Start";
-  static constexpr const char* kStop = "&Stop";
-  static constexpr const char* kPrezentacje = "&Prezentacje";
-  static constexpr const char* kPokazStatystyki = "Pokaż S&tatystyki";
-  static constexpr const char* kUkryjStatystyki = "Ukryj S&tatystyki";
-  static constexpr const char* kRestart = "&Restart";
-  static constexpr const char* kUkryjPoWyborze = "&Ukryj";
-  static constexpr const char* kUkryj = "Ukryj";
-  static constexpr const char* kWyswietl = "Wyświetl";
-  static constexpr const char* kOKinemol = "O Kinemol";
-  static constexpr const char* kTytulPoczatkowy = "Symulacja gazu";
+  static constexpr const char* kStart = Tekst(IdTekstu::kMenuStart);
+  static constexpr const char* kStop = Tekst(IdTekstu::kMenuStop);
+  static constexpr const char* kPrezentacje = Tekst(IdTekstu::kMenuPrezentacje);
+  static constexpr const char* kPokazStatystyki = Tekst(IdTekstu::kMenuPokazStatystyki);
+  static constexpr const char* kUkryjStatystyki = Tekst(IdTekstu::kMenuUkryjStatystyki);
+  static constexpr const char* kRestart = Tekst(IdTekstu::kMenuRestart);
+  static constexpr const char* kUkryjPoWyborze = Tekst(IdTekstu::kMenuUkryjPoWyborze);
+  static constexpr const char* kUkryj = Tekst(IdTekstu::kMenuUkryj);
+  static constexpr const char* kWyswietl = Tekst(IdTekstu::kMenuWyswietl);
+  static constexpr const char* kOKinemol = Tekst(IdTekstu::kMenuOKinemol);
+  static constexpr const char* kTytulPoczatkowy = Tekst(IdTekstu::kTytulPoczatkowy);
 
   // Window places and sizes, in twips: the designed place and client area, and the smallest
   // outer size.

@@ -24,16 +24,17 @@ frmWykres::frmWykres(Symulacja& s, StanAnimacji& glowne)
 
 void frmWykres::StanPoczatkowy() {
   TrescOknaStatystyk t;
-  t.tytul = "Wykres";
-  t.lblNaWykresie = {"min. indeks", "śr. indeks", "maks. indeks"};
-  t.lblLiczbaCzastek = "Liczba cząstek";
-  t.lblSrednia = "Średnia";
-  t.lblMaksimum = "Maksimum";
-  t.lblOdchylenieStand = "Odchylenie standard";
-  t.lblMinimum = "Minimum:";
-  t.lblSzerokoscPrzedzialu = "Szerokość przedziału";
-  t.lblSumaKwadratow = "Średnia kwadratowa:";
-  t.text1 = "Histogram";
+  t.tytul = Tekst(IdTekstu::kTytulWykresu);
+  t.lblNaWykresie = {Tekst(IdTekstu::kLblMinIndeks), Tekst(IdTekstu::kLblSrIndeks),
+                     Tekst(IdTekstu::kLblMaksIndeks)};
+  t.lblLiczbaCzastek = Tekst(IdTekstu::kLblLiczbaCzastek);
+  t.lblSrednia = Tekst(IdTekstu::kLblSrednia);
+  t.lblMaksimum = Tekst(IdTekstu::kLblMaksimum);
+  t.lblOdchylenieStand = Tekst(IdTekstu::kLblOdchylenieStand);
+  t.lblMinimum = Tekst(IdTekstu::kLblMinimum);
+  t.lblSzerokoscPrzedzialu = Tekst(IdTekstu::kLblSzerokoscPrzedzialu);
+  t.lblSumaKwadratow = Tekst(IdTekstu::kLblSumaKwadratow);
+  t.text1 = Tekst(IdTekstu::kText1);
   tresc_ = std::move(t);
   // Emptying the list is no choice of the user's: the quantity last chosen stays.
   list1_.clear();
@@ -56,14 +57,15 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   TrescOknaStatystyk t;
   const std::string wybrany =
       list1Wybrany_ >= 0 ? list1_.at(static_cast<std::size_t>(list1Wybrany_)) : std::string();
-  t.tytul = "Histogram - " + wybrany + " gazu podstawowego";
-  t.lblSrednia = "Średnia: " + liczba(st.Srednia(), 3);
-  t.lblMaksimum = "Maksimum: " + liczba(st.Maksimum(), 3);
-  t.lblSzerokoscPrzedzialu = "Szer. przedziału: " + liczba(st.SzerPrzedzialu(), 3);
-  t.lblSumaKwadratow = "Średnia kwadratów: " + liczba(st.SredniaKwadratow(), 3);
-  t.lblMinimum = "Minimum: " + liczba(st.Minimum(), 3);
-  t.lblLiczbaCzastek = "Liczba cząstek: " + std::to_string(st.LiczbaCzastek());
-  t.lblOdchylenieStand = "Odchylenie stand.: " + liczba(st.OdchylenieStand(), 2);
+  t.tytul = Tekst(IdTekstu::kTytulHistogramu, {wybrany});
+  t.lblSrednia = Tekst(IdTekstu::kSrednia, {liczba(st.Srednia(), 3)});
+  t.lblMaksimum = Tekst(IdTekstu::kMaksimum, {liczba(st.Maksimum(), 3)});
+  t.lblSzerokoscPrzedzialu =
+      Tekst(IdTekstu::kSzerokoscPrzedzialu, {liczba(st.SzerPrzedzialu(), 3)});
+  t.lblSumaKwadratow = Tekst(IdTekstu::kSredniaKwadratow, {liczba(st.SredniaKwadratow(), 3)});
+  t.lblMinimum = Tekst(IdTekstu::kMinimum, {liczba(st.Minimum(), 3)});
+  t.lblLiczbaCzastek = Tekst(IdTekstu::kLiczbaCzastek, {std::to_string(st.LiczbaCzastek())});
+  t.lblOdchylenieStand = Tekst(IdTekstu::kOdchylenieStand, {liczba(st.OdchylenieStand(), 2)});
   const double od = st.MinimumDostepne();
   const double doKonca = st.NajdalszyPrzedzialNaWykresie();
   t.lblNaWykresie = {std::to_string(roundToInt32(od)),
@@ -92,7 +94,7 @@ void frmWykres::Teoria(const Gaz& vGaz, const std::string& vWielkosc, const Tabe
                                             RoznicaDystrybuant(h, wykres.teoria), separator_);
   } catch (const std::exception& e) {
     wykres.teoria.clear();
-    wykres.opisTeorii = OpisBleduTeorii(vWielkosc, e.what());
+    wykres.opisTeorii = OpisBleduTeorii(vWielkosc, TekstBledu(e));
   }
 }
 

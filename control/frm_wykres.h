@@ -6,6 +6,7 @@
 
 #include "control/ekran.h"
 #include "control/okna.h"
+#include "control/teksty.h"
 #include "control/wykres.h"
 #include "engine/symulacja.h"
 #include "statistics/statystyka.h"
@@ -41,7 +42,7 @@ class frmWykres : public OknoStatystyk {
   static constexpr int kWierszRozkladu = 300;
   static constexpr int kLewo = 6510, kGora = 3630;
   // The theory's right-click command on the chart.
-  static constexpr const char* kPolecenieTeorii = "Pokaż rozkład teoretyczny";
+  static constexpr const char* kPolecenieTeorii = Tekst(IdTekstu::kPolecenieTeorii);
 
   // The window reads the particle arrays of s and tells glowne when it is closed.
   frmWykres(Symulacja& s, StanAnimacji& glowne);

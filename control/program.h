@@ -9,17 +9,18 @@
 #include "control/frm_about.h"
 #include "control/frm_animacja.h"
 #include "control/frm_wykres.h"
+#include "control/teksty.h"
 #include "engine/symulacja.h"
 #include "sysinfo/informacje_o_systemie.h"
 
 namespace kinemol {
 
-// The messages the program has for the user, kept until the front-end shows them: after the
-// command or tick that raised them, once its windows show the new state, each in a box with an OK
-// button, in the order raised.
+// The messages the program has for the user, kept as their texts (from the catalogue) until the
+// front-end shows them: after the command or tick that raised them, once its windows show the new
+// state, each in a box with an OK button, in the order raised.
 class KolejkaKomunikatow : public MessageSink {
  public:
-  void show(const std::string& text) override { teksty_.push_back(text); }
+  void show(const Komunikat& komunikat) override { teksty_.push_back(Tekst(komunikat)); }
   // The messages not shown yet; the queue is empty afterwards.
   std::vector<std::string> Pobierz();
   bool CzyPusta() const { return teksty_.empty(); }

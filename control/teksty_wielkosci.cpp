@@ -1,25 +1,27 @@
 #include "control/teksty_wielkosci.h"
 
+#include "control/teksty.h"
+
 namespace kinemol {
 
 namespace {
-constexpr std::string_view kMaxwell = "rozkład Maxwella 2D";
-constexpr std::string_view kNormalny = "rozkład normalny";
-constexpr std::string_view kJednostajny = "rozkład jednostajny";
+constexpr std::string_view kMaxwell = Tekst(IdTekstu::kRozkladMaxwella);
+constexpr std::string_view kNormalny = Tekst(IdTekstu::kRozkladNormalny);
+constexpr std::string_view kJednostajny = Tekst(IdTekstu::kRozkladJednostajny);
 }  // namespace
 
 TekstyWielkosci Teksty(Wielkosc wielkosc) {
   switch (wielkosc) {
     case Wielkosc::Predkosc:
-      return {"prędkości cząstek", kMaxwell};
+      return {Tekst(IdTekstu::kWielkoscPredkosc), kMaxwell};
     case Wielkosc::PredkoscX:
-      return {"prędkości X-owe cząstek", kNormalny};
+      return {Tekst(IdTekstu::kWielkoscPredkoscX), kNormalny};
     case Wielkosc::PredkoscY:
-      return {"prędkości Y-owe cząstek", kNormalny};
+      return {Tekst(IdTekstu::kWielkoscPredkoscY), kNormalny};
     case Wielkosc::PolozenieX:
-      return {"położenia X-owe cząstek", kJednostajny};
+      return {Tekst(IdTekstu::kWielkoscPolozenieX), kJednostajny};
     case Wielkosc::PolozenieY:
-      return {"położenia Y-owe cząstek", kJednostajny};
+      return {Tekst(IdTekstu::kWielkoscPolozenieY), kJednostajny};
     case Wielkosc::KwadratPredkosci:
       return {};
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "control/teksty.h"
+
 // Where the controls of the statistics and the About window stand: their designed places in the
 // window's client area, in twips, the same for every front-end. A line is given with no height:
 // how thick it is drawn is the front-end's.
@@ -55,7 +57,7 @@ constexpr const MiejsceKontrolki& Kontrolka(std::span<const MiejsceKontrolki> ko
   for (const MiejsceKontrolki& k : kontrolki) {
     if (nazwa == k.nazwa) return k;
   }
-  throw std::out_of_range("nie ma kontrolki " + std::string(nazwa));
+  throw std::out_of_range(Tekst(IdTekstu::kBrakKontrolki, {std::string(nazwa)}));
 }
 
 }  // namespace kinemol

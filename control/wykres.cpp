@@ -5,6 +5,7 @@
 
 #include "common/rounding.h"
 #include "control/teksty_wielkosci.h"
+#include "control/teksty.h"
 #include "statistics/formatowanie.h"
 
 namespace kinemol {
@@ -65,19 +66,16 @@ std::string HistogramJakoTekst(const TabelaHistogramu& h) {
 std::string OpisZgodnosci(const std::string& nazwaRozkladu, std::optional<double> roznica,
                           char separator) {
   if (nazwaRozkladu.empty()) return {};
-  std::string opis = "Teoria: " + nazwaRozkladu;
-  if (roznica) {
-    // A percentage to one decimal place, with no trailing zero.
-    const double procent = roundToInt32(*roznica * 1000) / 10.0;
-    opis += "; największa różnica dystrybuant: " + TekstLiczby(procent, separator) + "% cząstek";
-  }
-  return opis;
+  if (!roznica) return Tekst(IdTekstu::kOpisTeorii, {nazwaRozkladu});
+  // A percentage to one decimal place, with no trailing zero.
+  const double procent = roundToInt32(*roznica * 1000) / 10.0;
+  return Tekst(IdTekstu::kOpisTeoriiZRoznica, {nazwaRozkladu, TekstLiczby(procent, separator)});
 }
 
 std::string OpisBleduTeorii(const std::string& symbol, const std::string& powod) {
   const std::string nazwa = NazwaRozkladu(symbol);
-  return "Teoria: " + (nazwa.empty() ? std::string("rozkład") : nazwa) +
-         " nie do wyznaczenia dla tego gazu (" + powod + ")";
+  return Tekst(IdTekstu::kOpisBleduTeorii,
+               {nazwa.empty() ? std::string(Tekst(IdTekstu::kRozkladBezNazwy)) : nazwa, powod});
 }
 
 }  // namespace kinemol

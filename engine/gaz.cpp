@@ -28,7 +28,7 @@ void Gaz::setMasa(float v) { masa_ = std::fabs(v); }
 
 void Gaz::setNumKonc(std::int16_t v) {
   if (v > kLimitCzastek) {
-    komunikaty_->show(kKomunikatZaDuzo);
+    komunikaty_->show({Kod::kZaDuzoCzastek, {}});
     return;
   }
   numKonc_ = v > numPocz_ ? v : numPocz_;
@@ -36,7 +36,7 @@ void Gaz::setNumKonc(std::int16_t v) {
 
 void Gaz::setNumPocz(std::int16_t v) {
   if (v > kLimitCzastek || v < 0) {
-    komunikaty_->show(kKomunikatNieprawidlowe);
+    komunikaty_->show({Kod::kNieprawidloweDaneLimitu, {}});
     return;
   }
   numPocz_ = v;

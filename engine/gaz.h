@@ -12,11 +12,9 @@ class Gaz {
  public:
   // The program's own limit on particle numbers, enforced by the one-by-one setters.
   static constexpr std::int16_t kLimitCzastek = 1000;
-  static constexpr const char* kKomunikatZaDuzo = "Za dużo cząstek - przekroczenie limitu programu";
-  static constexpr const char* kKomunikatNieprawidlowe =
-      "Nieprawidłowe dane - przekroczenie limitu programu";
 
-  // A new gas has every field zero or false; rejected values are reported through komunikaty.
+  // A new gas has every field zero or false; rejected values are reported through komunikaty
+  // (Kod::kZaDuzoCzastek, Kod::kNieprawidloweDaneLimitu).
   explicit Gaz(MessageSink& komunikaty) : komunikaty_(&komunikaty) {}
 
   // Stores all six fields at once, unchecked; the number range must fit 16 bits

@@ -26,17 +26,15 @@ void SprawdzPromien(const UstawieniaPrezentacji& p, float promien, int gaz) {
   try {
     roundToInt16(promien);
   } catch (const OverflowError&) {
-    throw InvalidPresentationError("prezentacja \"" + p.NazwaDoMenu() + "\": promień gazu " +
-                                   std::to_string(gaz) + " (" + std::to_string(promien) +
-                                   ") przekracza limit programu");
+    throw InvalidPresentationError(Kod::kPromienGazuPozaLimitem,
+                                   {p.NazwaDoMenu(), std::to_string(gaz), std::to_string(promien)});
   }
 }
 
 Liczebnosci SprawdzLiczebnosci(const UstawieniaPrezentacji& p) {
   // A negative count would give a gas particle numbers beyond the arrays.
   if (p.IloscCzasteczekG1() < 0 || p.IloscCzasteczekG2() < 0) {
-    throw InvalidPresentationError("prezentacja \"" + p.NazwaDoMenu() +
-                                   "\" ma ujemną liczbę cząstek");
+    throw InvalidPresentationError(Kod::kUjemnaLiczbaCzastekPrezentacji, {p.NazwaDoMenu()});
   }
   // Every step rounds the radius of each gas it moves to a 16-bit whole number; one that cannot
   // be rounded would fail every step half way, after gas 1 has already moved.
@@ -93,14 +91,14 @@ void Symulacja::UstawPrezentacje(const UstawieniaPrezentacji& p) {
 }
 
 void Symulacja::ZaladujPrezentacje(std::shared_ptr<UstawieniaPrezentacji> p) {
-  if (!p) throw std::invalid_argument("brak prezentacji do załadowania");
+  if (!p) throw InvalidArgumentError(Kod::kBrakPrezentacjiDoZaladowania);
   UstawPrezentacje(*p);
   biezacaPrezentacja_ = std::move(p);
 }
 
 void Symulacja::UstawLiczbeCzastek(std::int16_t ilosc) {
   if (ilosc < 0) {
-    throw std::invalid_argument("ujemna liczba cząstek: " + std::to_string(ilosc));
+    throw InvalidArgumentError(Kod::kUjemnaLiczbaCzastek, {std::to_string(ilosc)});
   }
   for (auto* tablica : {&PolozenieX, &PolozenieY, &PredkoscX, &PredkoscY}) {
     tablica->v_.assign(static_cast<std::size_t>(ilosc) + 1, 0.0f);

@@ -19,9 +19,9 @@ namespace kinemol {
 class Kierunek;
 
 // A presentation that cannot be set up without indexing outside the particle arrays.
-class InvalidPresentationError : public std::invalid_argument {
+class InvalidPresentationError : public Coded<std::invalid_argument> {
  public:
-  using std::invalid_argument::invalid_argument;
+  using Coded::Coded;
 };
 
 // The whole shared state of the simulation and the procedures that work on it. The application

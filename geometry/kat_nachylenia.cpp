@@ -10,7 +10,7 @@ namespace kinemol::detail {
 
 namespace {
 [[noreturn]] void brakKata(const char* kto) {
-  throw UndefinedResultError(std::string(kto) + ": kąt wektora (0, 0) jest nieokreślony");
+  throw UndefinedResultError(Kod::kKatWektoraZerowego, {kto});
 }
 }  // namespace
 

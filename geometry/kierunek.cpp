@@ -18,7 +18,7 @@ void Kierunek::zWektora(const Wektor& vWektor) { zSkladowych(vWektor.X(), vWekto
 
 void Kierunek::zPunktu(const Punkt& Pkt, MessageSink& komunikaty) {
   zSkladowych(Pkt.X(), Pkt.Y());
-  if (CzyZero()) komunikaty.show(kKomunikatNieprawidloweDane);
+  if (CzyZero()) komunikaty.show({Kod::kNieprawidloweDane, {}});
 }
 
 void Kierunek::zProstej(const Prosta& vProsta) {
@@ -28,8 +28,8 @@ void Kierunek::zProstej(const Prosta& vProsta) {
 
 void Kierunek::zTabeliWekt(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Kierunek.zTabeliWekt: tabela musi mieć 2 liczby, ma " +
-                                std::to_string(vTabela.size()));
+    throw InvalidArgumentError(Kod::kZaMaloLiczbWTabeli,
+                               {"Kierunek.zTabeliWekt", "2", std::to_string(vTabela.size())});
   }
   zSkladowych(toSingle(vTabela[0]), toSingle(vTabela[1]));
 }
@@ -70,7 +70,7 @@ float Kierunek::st() const { return toSingle(static_cast<double>(rad()) * 180.0 
 
 float Kierunek::WspKier() const {
   if (mX_ == 0) {
-    throw UndefinedResultError("Kierunek.WspKier: nachylenie kierunku pionowego jest nieokreślone");
+    throw UndefinedResultError(Kod::kNachylenieKierunkuPionowego, {"Kierunek.WspKier"});
   }
   return toSingle(static_cast<double>(mY_) / mX_);
 }

@@ -72,8 +72,6 @@ class Kierunek {
   // Components, both angles and the squared length to the diagnostic trace.
   void printuj() const;
 
-  static constexpr const char* kKomunikatNieprawidloweDane = "nieprawidłowe dane";
-
  private:
   // Stores (dx, dy) / |(dx, dy)|, or the zero direction when the length is 0.
   void zSkladowych(double dx, double dy);

@@ -69,8 +69,8 @@ std::array<float, 4> Macierz::doTabeli() const { return {a11_, a12_, a21_, a22_}
 
 void Macierz::zTabeliMe(std::span<const float> vTabela) {
   if (vTabela.size() < 4) {
-    throw std::invalid_argument("Macierz.zTabeliMe: tabela musi mieć 4 liczby, ma " +
-                                std::to_string(vTabela.size()));
+    throw InvalidArgumentError(Kod::kZaMaloLiczbWTabeli,
+                               {"Macierz.zTabeliMe", "4", std::to_string(vTabela.size())});
   }
   *this = zElementow(vTabela[0], vTabela[1], vTabela[2], vTabela[3]);
 }

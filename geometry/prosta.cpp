@@ -42,7 +42,7 @@ void Prosta::zWektora(const Wektor& vWektor, float PunktPrzecieciaY) {
 
 float Prosta::Y(float X) const {
   if (mkierX_ == 0) {
-    throw UndefinedResultError("Prosta.Y: nieokreślone dla prostej pionowej");
+    throw UndefinedResultError(Kod::kYProstejPionowej, {"Prosta.Y"});
   }
   return toSingle(static_cast<double>(mkierY_) * X / mkierX_ + mC_);
 }
@@ -63,8 +63,8 @@ std::array<float, 3> Prosta::doTabeli() const { return {mkierX_, mkierY_, mC_}; 
 
 void Prosta::zTabeli(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Prosta.zTabeli: tabela musi mieć 2 lub 3 liczby, ma " +
-                                std::to_string(vTabela.size()));
+    throw InvalidArgumentError(Kod::kZaMaloLiczbWTabeliProstej,
+                               {"Prosta.zTabeli", std::to_string(vTabela.size())});
   }
   Ustaw(toSingle(vTabela[0]), toSingle(vTabela[1]), vTabela.size() > 2 ? toSingle(vTabela[2]) : 0);
 }

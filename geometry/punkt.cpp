@@ -26,15 +26,15 @@ float Punkt::KatRad() const { return toSingle(detail::KatNachyleniaRad(x_, y_, "
 float Punkt::KatSt() const { return toSingle(detail::KatNachyleniaSt(x_, y_, "Punkt.KatSt")); }
 
 void Punkt::RzutNaProsta(const Prosta& /*vProsta*/, MessageSink& komunikaty) const {
-  komunikaty.show(kKomunikatNieZaimplementowano);
+  komunikaty.show({Kod::kNieZaimplementowano, {}});
 }
 
 std::array<float, 2> Punkt::doTabeli() const { return {x_, y_}; }
 
 void Punkt::zTabeli(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Punkt.zTabeli: tabela musi mieć 2 liczby, ma " +
-                                std::to_string(vTabela.size()));
+    throw InvalidArgumentError(Kod::kZaMaloLiczbWTabeli,
+                               {"Punkt.zTabeli", "2", std::to_string(vTabela.size())});
   }
   const float x = toSingle(vTabela[0]);
   y_ = toSingle(vTabela[1]);

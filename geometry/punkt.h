@@ -45,8 +45,6 @@ class Punkt {
   // Coordinates and both angles to the diagnostic trace; fails for (0, 0) in every build.
   void printuj() const;
 
-  static constexpr const char* kKomunikatNieZaimplementowano = "nie zaimplementowano";
-
  private:
   float x_ = 0;
   float y_ = 0;

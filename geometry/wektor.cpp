@@ -54,8 +54,8 @@ std::array<float, 2> Wektor::doTabeli() const { return {x_, y_}; }
 
 void Wektor::zTabeliMe(std::span<const float> vTabela) {
   if (vTabela.size() < 2) {
-    throw std::invalid_argument("Wektor.zTabeliMe: tabela musi mieć 2 liczby, ma " +
-                                std::to_string(vTabela.size()));
+    throw InvalidArgumentError(Kod::kZaMaloLiczbWTabeli,
+                               {"Wektor.zTabeliMe", "2", std::to_string(vTabela.size())});
   }
   *this = zeSkladowych(vTabela[0], vTabela[1]);
 }

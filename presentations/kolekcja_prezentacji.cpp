@@ -18,7 +18,7 @@ KolekcjaPrezentacji::Element KolekcjaPrezentacji::Add(
     std::int32_t TlokKolor, std::int32_t KolorG1, std::int32_t KolorG2, std::uint8_t vTypRozproszen,
     const std::string& NazwaDoMenu, const std::string& Opis, const std::string& sKey) {
   if (!sKey.empty() && std::find(keys_.begin(), keys_.end(), sKey) != keys_.end()) {
-    throw DuplicateKeyError("klucz prezentacji jest już w kolekcji: " + sKey);
+    throw DuplicateKeyError(Kod::kKluczPrezentacjiZajety, {sKey});
   }
   auto r = std::make_shared<UstawieniaPrezentacji>();
   // The declaration order of the record: TlokMasa comes after both counts and both masses,
@@ -62,15 +62,15 @@ KolekcjaPrezentacji::Element KolekcjaPrezentacji::Add(
 
 std::size_t KolekcjaPrezentacji::indexOf(std::int32_t position) const {
   if (position < 1 || position > Count()) {
-    throw MissingItemError("brak prezentacji na pozycji " + std::to_string(position) +
-                           " (kolekcja liczy " + std::to_string(Count()) + ")");
+    throw MissingItemError(Kod::kBrakPrezentacjiNaPozycji,
+                           {std::to_string(position), std::to_string(Count())});
   }
   return static_cast<std::size_t>(position - 1);
 }
 
 std::size_t KolekcjaPrezentacji::indexOf(const std::string& key) const {
   const auto it = key.empty() ? keys_.end() : std::find(keys_.begin(), keys_.end(), key);
-  if (it == keys_.end()) throw MissingItemError("brak prezentacji o kluczu \"" + key + "\"");
+  if (it == keys_.end()) throw MissingItemError(Kod::kBrakPrezentacjiOKluczu, {key});
   return static_cast<std::size_t>(it - keys_.begin());
 }
 

@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "presentations/ustawienia_prezentacji.h"
 
 namespace kinemol {
 
 // A position or key that the collection does not hold.
-class MissingItemError : public std::out_of_range {
+class MissingItemError : public Coded<std::out_of_range> {
  public:
-  using std::out_of_range::out_of_range;
+  using Coded::Coded;
 };
 
 // Add under a key that the collection already holds.
-class DuplicateKeyError : public std::invalid_argument {
+class DuplicateKeyError : public Coded<std::invalid_argument> {
  public:
-  using std::invalid_argument::invalid_argument;
+  using Coded::Coded;
 };
 
 // Ordered collection of presentation records, by 1-based position or by an optional text key.

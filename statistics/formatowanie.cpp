@@ -24,10 +24,10 @@ bool PonizejPotegiDziesieci(double ax, std::int32_t n) {
 
 double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   if (!std::isfinite(x)) {
-    throw std::invalid_argument("ObetnijDoCyfrZnaczacych: liczba nie jest skończona");
+    throw InvalidArgumentError(Kod::kLiczbaNieskonczona, {"ObetnijDoCyfrZnaczacych"});
   }
   if (n < 1) {
-    throw std::invalid_argument("ObetnijDoCyfrZnaczacych: mniej niż jedna cyfra znacząca");
+    throw InvalidArgumentError(Kod::kMniejNizJednaCyfraZnaczaca, {"ObetnijDoCyfrZnaczacych"});
   }
   if (x == 0) return 0;
   const double ax = std::fabs(x);
@@ -48,12 +48,13 @@ double ObetnijDoCyfrZnaczacych(double x, std::int32_t n) {
   // Towards minus infinity: a negative number, whose dropped digits are never all zeros in its
   // shortest form, moves one unit of its last kept digit away from zero.
   const double r = ZZapisu(ObcietyZapis(z, static_cast<std::int32_t>(zostaje), x < 0));
-  if (!std::isfinite(r)) throw OverflowError("ObetnijDoCyfrZnaczacych: przepełnienie wyniku");
+  if (!std::isfinite(r))
+    throw OverflowError(Kod::kPrzepelnienieWyniku, {"ObetnijDoCyfrZnaczacych"});
   return x < 0 ? -r : r;
 }
 
 std::string TekstLiczby(double x, char separator) {
-  if (!std::isfinite(x)) throw std::invalid_argument("TekstLiczby: liczba nie jest skończona");
+  if (!std::isfinite(x)) throw InvalidArgumentError(Kod::kLiczbaNieskonczona, {"TekstLiczby"});
   if (x == 0) return "0";
 
   // 15 significant digits, correctly rounded and independent of the C locale.

@@ -26,9 +26,9 @@ void SprawdzZakres(const TablicaCzastek& tablica, std::int64_t first, std::int64
   const std::int64_t last = first + count - 1;
   const auto ostatniaCzastka = static_cast<std::int64_t>(tablica.size()) - 1;
   if (first < 1 || last > ostatniaCzastka) {
-    throw std::out_of_range(std::string(operacja) + ": cząstki od " + std::to_string(first) +
-                            " do " + std::to_string(last) + " wychodzą poza cząstki od 1 do " +
-                            std::to_string(ostatniaCzastka));
+    throw OutOfRangeError(
+        Kod::kCzastkiPozaTablicami,
+        {operacja, std::to_string(first), std::to_string(last), std::to_string(ostatniaCzastka)});
   }
 }
 
@@ -58,9 +58,8 @@ void KazdaWartosc(const OpisWielkosci& w, const TabliceCzastek& czastki,
                   const std::vector<float>& zapisane, std::int16_t n, std::int64_t p0, F f) {
   if (w.wartosciWTabeli) {
     if (zapisane.size() < static_cast<std::size_t>(n) + 1) {
-      throw std::logic_error("Statystyka::getHistogram: brak zapisanych prędkości " +
-                             std::to_string(n) + " cząstek; najpierw Ustaw z \"" +
-                             std::string(w.symbol) + "\"");
+      throw LogicError(Kod::kBrakZapisanychPredkosci,
+                       {"Statystyka::getHistogram", std::to_string(n), std::string(w.symbol)});
     }
     for (std::int32_t k = 1; k <= n; ++k) f(zapisane[static_cast<std::size_t>(k)]);  // n + 1 fits
     return;
@@ -173,8 +172,8 @@ TabelaHistogramu Statystyka::getHistogram(const std::string& vTypWielkosci) {
 
   const std::int16_t liczba = polozenie ? kPrzedzialowPolozenia : liczbaPrzedzialow_;
   if (liczba < 0 || (regula != RegulaPrzedzialow::Brak && liczba < 1)) {
-    throw std::invalid_argument("Statystyka::getHistogram: " + std::to_string(liczba) +
-                                " przedziałów nie wystarcza na histogram");
+    throw InvalidArgumentError(Kod::kZaMaloPrzedzialow,
+                               {"Statystyka::getHistogram", std::to_string(liczba)});
   }
   // Positions have an interval centred on each end of the box: one entry more than intervals.
   TabelaHistogramu tabela(static_cast<std::size_t>(polozenie ? liczba + 1 : liczba));

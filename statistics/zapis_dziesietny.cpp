@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
+
 namespace kinemol {
 
 namespace {
@@ -239,7 +241,7 @@ bool ZaokraglaWGore(const ZapisDziesietny& z, std::size_t n) {
 
 void SprawdzLiczbe(double x, const char* operacja) {
   if (!std::isfinite(x) || x == 0) {
-    throw std::invalid_argument(std::string(operacja) + ": liczba zerowa lub nieskończona");
+    throw InvalidArgumentError(Kod::kLiczbaZerowaLubNieskonczona, {operacja});
   }
 }
 
@@ -265,15 +267,15 @@ double Zaokraglij(std::uint64_t q, bool reszta, std::int32_t b) {
 
 ZapisDziesietny ObcietyZapis(const ZapisDziesietny& z, std::int32_t cyfr, bool odZera) {
   if (cyfr < 1 || static_cast<std::size_t>(cyfr) >= z.cyfry.size()) {
-    throw std::invalid_argument("ObcietyZapis: " + std::to_string(cyfr) + " z " +
-                                std::to_string(z.cyfry.size()) + " cyfr");
+    throw InvalidArgumentError(Kod::kZlaLiczbaCyfrZapisu, {"ObcietyZapis", std::to_string(cyfr),
+                                                           std::to_string(z.cyfry.size())});
   }
   return Obciety(z, static_cast<std::size_t>(cyfr), odZera);
 }
 
 ZapisDziesietny ZaokraglonyZapis(double x, std::int32_t cyfr) {
   SprawdzLiczbe(x, "ZaokraglonyZapis");
-  if (cyfr < 1) throw std::invalid_argument("ZaokraglonyZapis: mniej niż jedna cyfra");
+  if (cyfr < 1) throw InvalidArgumentError(Kod::kMniejNizJednaCyfra, {"ZaokraglonyZapis"});
   const ZapisDziesietny z = DokladnyZapis(x);
   const auto n = static_cast<std::size_t>(cyfr);
   if (z.cyfry.size() <= n) return z;
@@ -301,7 +303,7 @@ double ZZapisu(const ZapisDziesietny& zapis) {
   const std::string& c = zapis.cyfry;
   if (c.empty() || c.front() == '0' || c.back() == '0' ||
       c.find_first_not_of("0123456789") != std::string::npos) {
-    throw std::invalid_argument("ZZapisu: \"" + c + "\" to nie cyfry znaczące");
+    throw InvalidArgumentError(Kod::kToNieCyfryZnaczace, {"ZZapisu", c});
   }
   // The number lies from 10^wykladnik up to, not including, 10^(wykladnik + 1).
   if (zapis.wykladnik > 308) return HUGE_VAL;

@@ -74,7 +74,7 @@ bool GetKeyValue(Rejestr& rejestr, std::uint32_t KeyRoot, const std::string& Key
     return false;
   }
   if (odczyt->bajty == 0) {
-    throw EmptyRegistryValueError("Wartość rejestru " + SubKeyRef + " nie ma danych");
+    throw EmptyRegistryValueError(Kod::kPustaWartoscRejestru, {SubKeyRef});
   }
   std::string tekst(reinterpret_cast<const char*>(bufor.data()), odczyt->bajty);
   if (tekst.back() == '\0') tekst.pop_back();
@@ -99,7 +99,7 @@ void StartSysInfo(UslugiSystemu& uslugi) {
   } catch (const std::exception&) {
     // A registry value without data ends the search: no tool, the message below.
   }
-  if (!uruchomiono) uslugi.komunikaty.show(kKomunikatBrakInformacji);
+  if (!uruchomiono) uslugi.komunikaty.show({Kod::kBrakInformacjiOSystemie, {}});
 }
 
 bool PlikiLokalne::CzyPlikIstnieje(const std::string& sciezka) const {

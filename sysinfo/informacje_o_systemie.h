@@ -6,15 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/errors.h"
 #include "common/messages.h"
 #include "sysinfo/rejestr.h"
 
 namespace kinemol {
 
 // A registry value that was read but holds no data bytes at all.
-class EmptyRegistryValueError : public std::runtime_error {
+class EmptyRegistryValueError : public Coded<std::runtime_error> {
  public:
-  using std::runtime_error::runtime_error;
+  using Coded::Coded;
 };
 
 // Starts programs. Texts are in the system's 8-bit code page, as the registry gives them.
@@ -53,14 +54,11 @@ inline constexpr std::span<const std::string_view> kProgramyInformacjiOSystemie{
     kProgramyInformacjiOSystemieLista};
 #endif
 
-inline constexpr const char* kKomunikatBrakInformacji =
-    "System Information Is Unavailable At This Time";
-
 // Reads the value SubKeyRef of the key KeyName under KeyRoot into KeyVal. False, with KeyVal
 // empty, when the key cannot be opened or the value cannot be read (data longer than 1024 bytes
 // included). A text value loses one trailing NUL; a number becomes its unsigned decimal text;
 // any other type counts as read and leaves KeyVal as it was. A value with no data bytes throws
-// EmptyRegistryValueError. The key is closed on every path.
+// EmptyRegistryValueError (Kod::kPustaWartoscRejestru). The key is closed on every path.
 bool GetKeyValue(Rejestr& rejestr, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
@@ -75,7 +73,7 @@ struct UslugiSystemu {
 
 // Starts the system information tool named by the registry, else the first desktop program
 // of programyZastepcze found on PATH; otherwise, or on any error on the way, shows
-// kKomunikatBrakInformacji.
+// Kod::kBrakInformacjiOSystemie.
 void StartSysInfo(UslugiSystemu& uslugi);
 
 }  // namespace kinemol

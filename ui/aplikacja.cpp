@@ -22,7 +22,7 @@ Aplikacja::Aplikacja(std::unique_ptr<UslugiDomyslne> domyslne)
 }
 
 Aplikacja::Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& uruchamiacz,
-                     MessageSink& pokaz, std::span<const std::string_view> programyZastepcze)
+                     MessageDisplay& pokaz, std::span<const std::string_view> programyZastepcze)
     : pokaz_(pokaz),
       // The picture in the layout of Qt's RGB32 images, which Qt draws without converting.
       program_(rejestr, pliki, uruchamiacz, programyZastepcze,

@@ -24,7 +24,7 @@ class Aplikacja {
   // The system's own registry, files, program starts and message boxes.
   Aplikacja();
   // The same with the given services in place of the system's own (tests).
-  Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& uruchamiacz, MessageSink& pokaz,
+  Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& uruchamiacz, MessageDisplay& pokaz,
             std::span<const std::string_view> programyZastepcze = kProgramyInformacjiOSystemie);
   ~Aplikacja();
   Aplikacja(const Aplikacja&) = delete;
@@ -49,7 +49,7 @@ class Aplikacja {
   void PokazKomunikaty();
 
   std::unique_ptr<UslugiDomyslne> domyslne_;
-  MessageSink& pokaz_;
+  MessageDisplay& pokaz_;
   Program program_;
   OknoAnimacjiQt glowne_;
   OknoWykresuQt statystyki_;

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "common/version.h"
+#include "control/teksty.h"
 
 namespace kinemol::ui {
 
 void QtMessageSink::show(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Tekst(IdTekstu::kTytulProgramu)),
                   QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }

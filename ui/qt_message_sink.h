@@ -5,7 +5,7 @@
 namespace kinemol::ui {
 
 // Messages in a modal Qt message box with an OK button, titled with the application title.
-class QtMessageSink : public MessageSink {
+class QtMessageSink : public MessageDisplay {
  public:
   void show(const std::string& text) override;
 };

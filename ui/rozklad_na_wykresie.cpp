@@ -23,7 +23,7 @@ RozkladNaWykresie::RozkladNaWykresie(WykresSlupkowy* wykres, QWidget* okno, cons
       linia_(new QLineSeries),
       polecenie_(new QAction(QString::fromUtf8(frmWykres::kPolecenieTeorii), wykres)),
       opis_(new QLabel(okno)) {
-  linia_->setName(QStringLiteral("Rozkład teoretyczny"));
+  linia_->setName(QString::fromUtf8(Tekst(IdTekstu::kLiniaTeorii)));
   QPen pioro(kKolorTeorii, 2);
   pioro.setCosmetic(true);
   linia_->setPen(pioro);

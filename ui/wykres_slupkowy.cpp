@@ -7,6 +7,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "control/teksty.h"
+
 namespace kinemol::ui {
 
 WykresSlupkowy::WykresSlupkowy(QWidget* parent)
@@ -14,7 +16,7 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
     // default chart unowned.
     : QChartView(new QChart, parent),
       seria_(new QBarSeries),
-      slupki_(new QBarSet(QStringLiteral("Histogram"))),
+      slupki_(new QBarSet(QString::fromUtf8(Tekst(IdTekstu::kSlupkiWykresu)))),
       osX_(new QValueAxis),
       osY_(new QValueAxis) {
   QChart* wykres = chart();

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "bez_wyjatku.h"
-#include "common/version.h"
 #include "control/ekran.h"
 #include "control/menu.h"
 #include "control/program.h"
+#include "control/teksty.h"
 #include "control/uklad_okien.h"
 #include "program_strony.h"
 
@@ -237,7 +237,7 @@ frmAbout* OknoOProgramie(ProgramStrony& p) { return &p.program().OknoOProgramie(
 
 val PobierzKomunikaty(ProgramStrony& p) { return Tablica(p.program().Komunikaty().Pobierz()); }
 
-std::string TytulProgramu() { return kApplicationTitle; }
+std::string TytulProgramu() { return Tekst(IdTekstu::kTytulProgramu); }
 
 // Where the windows open, in page pixels (96 to the inch) from the rectangles given as
 // {x, y, szerokosc, wysokosc}: the statistics window beside the main window's frame, the About

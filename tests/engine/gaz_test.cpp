@@ -31,8 +31,8 @@ TEST_F(GazTest, NumPoczOutsideTheLimitIsRejectedWithAMessage) {
     gaz.setNumPocz(bad);
     EXPECT_EQ(gaz.NumPocz(), 5);
   }
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>(2, "Nieprawidłowe dane - przekroczenie limitu programu")));
+  EXPECT_EQ(messages.komunikaty,
+            (std::vector<Komunikat>(2, Komunikat{Kod::kNieprawidloweDaneLimitu, {}})));
   gaz.setNumPocz(0);
   EXPECT_EQ(gaz.NumPocz(), 0);
 }
@@ -41,8 +41,7 @@ TEST_F(GazTest, NumKoncAboveTheLimitIsRejectedWithAMessage) {
   gaz.setNumKonc(20);
   gaz.setNumKonc(1001);
   EXPECT_EQ(gaz.NumKonc(), 20);
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{"Za dużo cząstek - przekroczenie limitu programu"}));
+  EXPECT_EQ(messages.komunikaty, (std::vector<Komunikat>{{Kod::kZaDuzoCzastek, {}}}));
 }
 
 TEST_F(GazTest, NumKoncNotAboveNumPoczStoresNumPocz) {

@@ -8,6 +8,7 @@
 // all; Ilosc is NumKonc - NumPocz + 1 or an OverflowError.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/rounding.h"
@@ -39,8 +40,8 @@ void Porownaj(const Gaz& g, const Model& m, const char* po) {
 }
 
 void Krok(DaneFuzz& d, Gaz& g, Model& m, testing::RecordingSink& komunikaty) {
-  const std::size_t komunikatow = komunikaty.texts.size();
-  std::string oczekiwany;  // the message this operation must show, if any
+  const std::size_t komunikatow = komunikaty.komunikaty.size();
+  std::optional<Kod> oczekiwany;  // the message this operation must show, if any
   const char* nazwa = "";
   switch (d.Bajt() % 8) {
     case 0: {
@@ -48,7 +49,7 @@ void Krok(DaneFuzz& d, Gaz& g, Model& m, testing::RecordingSink& komunikaty) {
       const std::int16_t v = d.Int16();
       g.setNumPocz(v);
       if (v > Gaz::kLimitCzastek || v < 0) {
-        oczekiwany = Gaz::kKomunikatNieprawidlowe;
+        oczekiwany = Kod::kNieprawidloweDaneLimitu;
       } else {
         m.numPocz = v;
       }
@@ -59,7 +60,7 @@ void Krok(DaneFuzz& d, Gaz& g, Model& m, testing::RecordingSink& komunikaty) {
       const std::int16_t v = d.Int16();
       g.setNumKonc(v);
       if (v > Gaz::kLimitCzastek) {
-        oczekiwany = Gaz::kKomunikatZaDuzo;
+        oczekiwany = Kod::kZaDuzoCzastek;
       } else {
         m.numKonc = v > m.numPocz ? v : m.numPocz;
       }
@@ -125,13 +126,13 @@ void Krok(DaneFuzz& d, Gaz& g, Model& m, testing::RecordingSink& komunikaty) {
       break;
     }
   }
-  if (oczekiwany.empty()) {
-    KINEMOL_WYMAGAJ(komunikaty.texts.size() == komunikatow,
+  if (!oczekiwany) {
+    KINEMOL_WYMAGAJ(komunikaty.komunikaty.size() == komunikatow,
                     std::string(nazwa) + " showed a message for an accepted value");
   } else {
-    KINEMOL_WYMAGAJ(
-        komunikaty.texts.size() == komunikatow + 1 && komunikaty.texts.back() == oczekiwany,
-        std::string(nazwa) + " did not show exactly its message");
+    KINEMOL_WYMAGAJ(komunikaty.komunikaty.size() == komunikatow + 1 &&
+                        komunikaty.komunikaty.back() == (Komunikat{*oczekiwany, {}}),
+                    std::string(nazwa) + " did not show exactly its message");
   }
   Porownaj(g, m, nazwa);
 }

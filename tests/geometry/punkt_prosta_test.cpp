@@ -64,7 +64,7 @@ TEST(PunktTest, ProjectionOnALineIsNotImplemented) {
   testing::RecordingSink komunikaty;
   const Punkt p = pkt(1, 2);
   p.RzutNaProsta(prosta(1, 0, 3), komunikaty);
-  EXPECT_EQ(komunikaty.texts, std::vector<std::string>{"nie zaimplementowano"});
+  EXPECT_EQ(komunikaty.komunikaty, (std::vector<Komunikat>{{Kod::kNieZaimplementowano, {}}}));
   EXPECT_EQ(p.X(), 1.0f);
   EXPECT_EQ(p.Y(), 2.0f);
 }
@@ -213,10 +213,10 @@ TEST(KierunekZPunktuTest, DirectionTowardsThePointOrAMessageForTheOrigin) {
   k.zPunktu(pkt(3, 4), komunikaty);
   EXPECT_FLOAT_EQ(k.X(), 0.6f);
   EXPECT_FLOAT_EQ(k.Y(), 0.8f);
-  EXPECT_TRUE(komunikaty.texts.empty());
+  EXPECT_TRUE(komunikaty.komunikaty.empty());
   k.zPunktu(pkt(0, 0), komunikaty);
   EXPECT_TRUE(k.CzyZero());
-  EXPECT_EQ(komunikaty.texts, std::vector<std::string>{"nieprawidłowe dane"});
+  EXPECT_EQ(komunikaty.komunikaty, (std::vector<Komunikat>{{Kod::kNieprawidloweDane, {}}}));
 }
 
 TEST(KierunekZProstejTest, CopiesTheLinesDirectionWithoutNormalising) {

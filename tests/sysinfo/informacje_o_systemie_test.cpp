@@ -142,8 +142,7 @@ class StartSysInfoTest : public ::testing::Test {
            rejestr.otwierane.end();
   }
   void OczekujKomunikatu() {
-    EXPECT_EQ(komunikaty.texts,
-              std::vector<std::string>{"System Information Is Unavailable At This Time"});
+    EXPECT_EQ(komunikaty.komunikaty, (std::vector<Komunikat>{{Kod::kBrakInformacjiOSystemie, {}}}));
   }
   // A first value that ends the search: the message at once, no second read, nothing started,
   // although the second value would name an existing tool.
@@ -161,7 +160,7 @@ class StartSysInfoTest : public ::testing::Test {
     UstawFolder(Tekst(kFolder));
     system.pliki = {kWFolderze};
     Uruchom();
-    EXPECT_TRUE(komunikaty.texts.empty());
+    EXPECT_TRUE(komunikaty.komunikaty.empty());
     EXPECT_EQ(system.proby, std::vector<std::string>{kWFolderze});
   }
 
@@ -181,7 +180,7 @@ TEST_F(StartSysInfoTest, FirstValueStartsItsProgram) {
   UstawFolder(Tekst(kFolder));
   system.pliki = {kNarzedzie, kWFolderze};
   Uruchom();
-  EXPECT_TRUE(komunikaty.texts.empty());
+  EXPECT_TRUE(komunikaty.komunikaty.empty());
   EXPECT_EQ(system.proby, std::vector<std::string>{kNarzedzie});
   EXPECT_FALSE(CzytanoDrugi());
 }
@@ -223,7 +222,7 @@ TEST_F(StartSysInfoTest, NumberValueIsStartedAsItsText) {
   UstawPath(RejestrWPamieci::Wartosc{kRegDword, Liczba(42)});
   system.pliki = {"42"};
   Uruchom();
-  EXPECT_TRUE(komunikaty.texts.empty());
+  EXPECT_TRUE(komunikaty.komunikaty.empty());
   EXPECT_EQ(system.proby, std::vector<std::string>{"42"});
 }
 
@@ -244,7 +243,7 @@ TEST_F(StartSysInfoTest, WithoutTheRegistryTheFirstDesktopProgramFoundStarts) {
   system.naSciezce = {{"drugi", "/usr/bin/drugi"}, {"trzeci", "/usr/bin/trzeci"}};
   system.pliki = {"/usr/bin/drugi", "/usr/bin/trzeci"};
   Uruchom(kZastepcze);
-  EXPECT_TRUE(komunikaty.texts.empty());
+  EXPECT_TRUE(komunikaty.komunikaty.empty());
   EXPECT_EQ(system.proby, std::vector<std::string>{"/usr/bin/drugi"});
 }
 

@@ -206,7 +206,7 @@ class StartSysInfoWindowsTest : public RejestrWindowsTest {
     StartSysInfo(uslugi);
   }
   bool PokazanoKomunikat() const {
-    return komunikaty.texts == std::vector<std::string>{kKomunikatBrakInformacji};
+    return komunikaty.komunikaty == std::vector<Komunikat>{{Kod::kBrakInformacjiOSystemie, {}}};
   }
 
   testing::FolderTymczasowy narzedzia;
@@ -225,7 +225,7 @@ TEST_F(StartSysInfoWindowsTest, FirstValueStartsItsProgram) {
   UstawPath("C:\\Program Files\\Narzedzia\\msinfo32.exe\0"s);
   UstawFolder(narzedzia.sciezka().string() + '\0');
   Uruchom();
-  EXPECT_TRUE(komunikaty.texts.empty());
+  EXPECT_TRUE(komunikaty.komunikaty.empty());
   EXPECT_EQ(uruchamiacz.proby,
             std::vector<std::string>{"C:\\Program Files\\Narzedzia\\msinfo32.exe"});
 }
@@ -235,7 +235,7 @@ TEST_F(StartSysInfoWindowsTest, SecondValueStartsTheToolInThatFolder) {
   std::ofstream(narzedzie) << "MZ";
   UstawFolder(narzedzia.sciezka().string() + '\0');
   Uruchom();
-  EXPECT_TRUE(komunikaty.texts.empty());
+  EXPECT_TRUE(komunikaty.komunikaty.empty());
   EXPECT_EQ(uruchamiacz.proby, std::vector<std::string>{narzedzie.string()});
 }
 

@@ -232,7 +232,7 @@ class MonkeyTest : public ::testing::Test {
     }
     // The one message a user may see here is the About window's, from its System Info button.
     for (const std::string& k : komunikaty.texts) {
-      if (k != kKomunikatBrakInformacji) b << "a message was shown: " << k << "; ";
+      if (k != Tekst(Kod::kBrakInformacjiOSystemie)) b << "a message was shown: " << k << "; ";
     }
     komunikaty.texts.clear();
     return b.str();

@@ -105,6 +105,33 @@ opiszStrone("The page", (test) => {
     assert.equal(blad?.jestBledem, true);
     assert.match(blad.tekst, /^przepełnienie \(/);
   });
+
+  test("the page's own labels are the program's texts, from its catalogue", async ({ otworz }) => {
+    const strona = await otworz();
+    const etykiety = await strona.evaluate(() => {
+      const aria = (e) => e.getAttribute("aria-label");
+      return {
+        menu: aria(document.getElementById("pasek-menu")),
+        obraz: aria(document.getElementById("obraz")),
+        zamknij: [...document.querySelectorAll(".zamknij")].map((z) => [aria(z), z.title]),
+        wykres: aria(document.getElementById("MSChart1")),
+        lista: aria(document.getElementById("List1")),
+        tekst: aria(document.getElementById("Text1")),
+        menuWykresu: aria(document.querySelector(".menu-podreczne")),
+        ok: document.querySelector("#komunikat button").textContent,
+      };
+    });
+    assert.deepEqual(etykiety, {
+      menu: "Menu",
+      obraz: "Cząstki gazu w pudle",
+      zamknij: [["Zamknij", "Zamknij"], ["Zamknij", "Zamknij"]],
+      wykres: "Histogram",
+      lista: "Wielkość na histogramie",
+      tekst: "Histogram jako tekst",
+      menuWykresu: "Wykres",
+      ok: "OK",
+    });
+  });
 });
 
 // What the files themselves say, read without a browser: the shipped page and its test build.
@@ -113,6 +140,13 @@ const kStrony = [
   ["the test build", kStronaTestowa],
 ].map(([nazwa, plik]) => ({ nazwa, plik, html: readFileSync(plik, "utf8") }));
 const [kWysylana, kTestowa] = kStrony;
+
+test("the page's HTML writes no label of its own: each names its text in the catalogue", () => {
+  const zrodlo = readFileSync(new URL("../../web/strona/index.html", import.meta.url), "utf8");
+  assert.deepEqual(zrodlo.match(/[ąćęłńóśźż]/giu), null);
+  assert.deepEqual(zrodlo.match(/\s(?:aria-label|title)="[^"]*"/g), null);
+  assert.ok((zrodlo.match(/data-tekst(?:-[a-z-]+)?="k[A-Za-z]+"/g) ?? []).length >= 9);
+});
 
 test("the shipped page is one file under 1 MB", () => {
   assert.ok(statSync(kStrona).size < 1_000_000, `${statSync(kStrona).size} bytes`);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 
+#include "common/errors.h"
 #include "common/rounding.h"
 #include "engine/energia.h"
 #include "engine/pudlo.h"
@@ -20,11 +21,13 @@ constexpr float kPrzyspieszenieTloka = 0.2f;
 constexpr int kPrezentacji = 6;
 constexpr int kTlokRuchomy = 5;
 
-// Messages of a headless run go to the standard error stream; the built-in presentations raise
-// none.
+// Messages of a headless run go to the standard error stream, as their codes and arguments; the
+// built-in presentations raise none.
 class KomunikatyNaStderr : public MessageSink {
  public:
-  void show(const std::string& text) override { std::cerr << text << '\n'; }
+  void show(const Komunikat& komunikat) override {
+    std::cerr << OpisDiagnostyczny(komunikat) << '\n';
+  }
 };
 
 // Whether step `krok` records a point of the series; every step for an interval below 1.
