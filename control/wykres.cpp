@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/rounding.h"
-#include "control/teksty_wielkosci.h"
 #include "control/teksty.h"
+#include "control/teksty_wielkosci.h"
 #include "statistics/formatowanie.h"
 
 namespace kinemol {
