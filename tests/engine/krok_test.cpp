@@ -243,7 +243,7 @@ TEST(KrokSymulacji, MovablePistonFallsUnderItsAcceleration) {
 
 TEST(KrokSymulacji, FixedPistonNeverMoves) {
   StanTestowy s(1, 1, 1);
-  s.sim.UstawPrzyspieszenieTloka(0.2f);
+  s.sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   for (int k = 0; k < 10; ++k) s.sim.KrokSymulacji();
   EXPECT_EQ(s.sim.PolozenieTloka, 100.0f);
   EXPECT_EQ(s.sim.PredkoscTloka, 0.0f);

@@ -30,7 +30,7 @@ bool WypisujWzorce() { return std::getenv("KINEMOL_WYPISZ_WZORCE") != nullptr; }
 struct PoStarcie {
   PoStarcie() {
     Main(sim);
-    sim.UstawPrzyspieszenieTloka(0.2f);
+    sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   }
   testing::RecordingSink messages;
   Symulacja sim{messages};
