@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/rounding.h"
+#include "control/uklad_okien.h"
 #include "statistics/formatowanie.h"
 #include "statistics/rozklad_teoretyczny.h"
 
@@ -193,6 +194,17 @@ void frmWykres::UstawWidocznoscTeorii(bool widoczna) {
   teoriaWidoczna_ = widoczna;
   tresc_.wykres.os = OsLicznosci(tresc_.wykres.slupki, tresc_.wykres.teoria, widoczna);
   Zmieniono();
+}
+
+ObszarWykresu ObszarWykresuStatystyk() {
+  const MiejsceKontrolki& wykres = Kontrolka(kKontrolkiOknaStatystyk, "MSChart1");
+  auto srodek = [&](std::string_view etykieta) {
+    const MiejsceKontrolki& k = Kontrolka(kKontrolkiOknaStatystyk, etykieta);
+    return k.lewo + k.szerokosc / 2.0 - wykres.lewo;
+  };
+  return {srodek("LblNaWykresie0"), static_cast<double>(kWygladWykresu.marginesGorny),
+          srodek("LblNaWykresie2"),
+          static_cast<double>(wykres.wysokosc - kWygladWykresu.marginesDolny)};
 }
 
 PunktPikseli MiejsceOknaStatystyk(const ProstokatPikseli& glowne, int szerokosc, int wysokosc,

@@ -23,6 +23,29 @@ struct TrescOknaStatystyk {
   bool operator==(const TrescOknaStatystyk&) const = default;
 };
 
+// The statistics window's labels, each by its control's name (as its designed place names it) with
+// its text in the content: the scale under the chart, left to right, then the figures. Both
+// front-ends make and fill their labels from this table.
+struct EtykietaOknaStatystyk {
+  const char* nazwa;
+  const std::string& (*tekst)(const TrescOknaStatystyk&);
+};
+
+inline constexpr EtykietaOknaStatystyk kEtykietyOknaStatystyk[] = {
+    {"LblNaWykresie0", [](const TrescOknaStatystyk& t) -> auto& { return t.lblNaWykresie[0]; }},
+    {"LblNaWykresie1", [](const TrescOknaStatystyk& t) -> auto& { return t.lblNaWykresie[1]; }},
+    {"LblNaWykresie2", [](const TrescOknaStatystyk& t) -> auto& { return t.lblNaWykresie[2]; }},
+    {"LblLiczbaCzastek", [](const TrescOknaStatystyk& t) -> auto& { return t.lblLiczbaCzastek; }},
+    {"LblSrednia", [](const TrescOknaStatystyk& t) -> auto& { return t.lblSrednia; }},
+    {"LblMaksimum", [](const TrescOknaStatystyk& t) -> auto& { return t.lblMaksimum; }},
+    {"LblOdchylenieStand",
+     [](const TrescOknaStatystyk& t) -> auto& { return t.lblOdchylenieStand; }},
+    {"LblMinimum", [](const TrescOknaStatystyk& t) -> auto& { return t.lblMinimum; }},
+    {"LblSzerokoscPrzedzialu",
+     [](const TrescOknaStatystyk& t) -> auto& { return t.lblSzerokoscPrzedzialu; }},
+    {"LblSumaKwadratow", [](const TrescOknaStatystyk& t) -> auto& { return t.lblSumaKwadratow; }},
+};
+
 // The statistics window's behaviour: a histogram of one quantity of the base gas as a chart and
 // as text, its figures, and a list to choose the quantity, with no window system of its own. It
 // is created hidden; the object outlives a close, and the next Pokaz() loads the window again.
@@ -123,6 +146,13 @@ class frmWykres : public OknoStatystyk {
   unsigned zaladowania_ = 0;
   unsigned odmalowania_ = 0;
 };
+
+// The chart's plot area inside the chart control, in twips from its top left corner (see
+// WygladWykresu).
+struct ObszarWykresu {
+  double lewo, gora, prawo, dol;
+};
+ObszarWykresu ObszarWykresuStatystyk();
 
 // Where the statistics window opens at each load, for a window of that outer size: its designed
 // place, or just right of the main window's frame (glowne) where the main window reaches over
