@@ -73,9 +73,17 @@ void Program::UstawWidok(WidokProgramu* widok) {
 
 void Program::Zglos(const Zdarzenie& zdarzenie) {
   oczekujace_.push_back(zdarzenie);
-  if (wPetli_) return;
+  if (!wPetli_) Petla(false);
+}
+
+void Program::PokazStan() {
+  if (!wPetli_) Petla(true);
+}
+
+void Program::Petla(bool bezZdarzenia) {
   wPetli_ = true;
   try {
+    if (bezZdarzenia && widok_ != nullptr) widok_->Pokaz(Zmiany());
     while (!oczekujace_.empty()) {
       const Zdarzenie z = oczekujace_.front();
       oczekujace_.pop_front();

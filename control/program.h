@@ -68,6 +68,10 @@ class Program {
   // stopped.
   void Uruchom() { Zglos(zdarzenia::Uruchomienie{}); }
 
+  // Hands the view what changed with no event: a state that tests or benchmarks set by hand
+  // through the windows below.
+  void PokazStan();
+
   Symulacja& Sim() { return sim_; }
   frmAnimacja& OknoGlowne() { return glowne_; }
   frmWykres& OknoStatystyk() { return statystyki_; }
@@ -89,6 +93,9 @@ class Program {
     bool oProgramieOtwarte = false;
   };
 
+  // Runs the events waiting, each followed by its change set, then shows the messages; the
+  // change set of no event first when bezZdarzenia.
+  void Petla(bool bezZdarzenia);
   void Wykonaj(const Zdarzenie& zdarzenie);
   // What changed since pokazane_, which then records it as shown.
   const ZmianyOkien& Zmiany();

@@ -51,7 +51,7 @@ TEST_F(HiDpiTest, TheMainWindowShowsThePictureInDevicePixels) {
   okno.Akcja("mnuPrezentacja1")->trigger();  // black points, red circles, the blue piston
   okno.Timer1().stop();
   aplikacja.program().OknoGlowne().Timer1_Timer();
-  aplikacja.Odzwierciedl();
+  aplikacja.PokazStan();
   const QPixmap widok = okno.Obszar()->grab();
   EXPECT_EQ(widok.devicePixelRatio(), 2);
   const QImage ekran = Rgb32(widok.toImage());
