@@ -31,19 +31,28 @@ struct EtykietaOknaStatystyk {
   const std::string& (*tekst)(const TrescOknaStatystyk&);
 };
 
+namespace etykiety {
+template <std::string TrescOknaStatystyk::*Pole>
+const std::string& Tekst(const TrescOknaStatystyk& t) {
+  return t.*Pole;
+}
+template <std::size_t Indeks>
+const std::string& PodWykresem(const TrescOknaStatystyk& t) {
+  return t.lblNaWykresie[Indeks];
+}
+}  // namespace etykiety
+
 inline constexpr EtykietaOknaStatystyk kEtykietyOknaStatystyk[] = {
-    {"LblNaWykresie0", [](const TrescOknaStatystyk& t) -> auto& { return t.lblNaWykresie[0]; }},
-    {"LblNaWykresie1", [](const TrescOknaStatystyk& t) -> auto& { return t.lblNaWykresie[1]; }},
-    {"LblNaWykresie2", [](const TrescOknaStatystyk& t) -> auto& { return t.lblNaWykresie[2]; }},
-    {"LblLiczbaCzastek", [](const TrescOknaStatystyk& t) -> auto& { return t.lblLiczbaCzastek; }},
-    {"LblSrednia", [](const TrescOknaStatystyk& t) -> auto& { return t.lblSrednia; }},
-    {"LblMaksimum", [](const TrescOknaStatystyk& t) -> auto& { return t.lblMaksimum; }},
-    {"LblOdchylenieStand",
-     [](const TrescOknaStatystyk& t) -> auto& { return t.lblOdchylenieStand; }},
-    {"LblMinimum", [](const TrescOknaStatystyk& t) -> auto& { return t.lblMinimum; }},
-    {"LblSzerokoscPrzedzialu",
-     [](const TrescOknaStatystyk& t) -> auto& { return t.lblSzerokoscPrzedzialu; }},
-    {"LblSumaKwadratow", [](const TrescOknaStatystyk& t) -> auto& { return t.lblSumaKwadratow; }},
+    {"LblNaWykresie0", &etykiety::PodWykresem<0>},
+    {"LblNaWykresie1", &etykiety::PodWykresem<1>},
+    {"LblNaWykresie2", &etykiety::PodWykresem<2>},
+    {"LblLiczbaCzastek", &etykiety::Tekst<&TrescOknaStatystyk::lblLiczbaCzastek>},
+    {"LblSrednia", &etykiety::Tekst<&TrescOknaStatystyk::lblSrednia>},
+    {"LblMaksimum", &etykiety::Tekst<&TrescOknaStatystyk::lblMaksimum>},
+    {"LblOdchylenieStand", &etykiety::Tekst<&TrescOknaStatystyk::lblOdchylenieStand>},
+    {"LblMinimum", &etykiety::Tekst<&TrescOknaStatystyk::lblMinimum>},
+    {"LblSzerokoscPrzedzialu", &etykiety::Tekst<&TrescOknaStatystyk::lblSzerokoscPrzedzialu>},
+    {"LblSumaKwadratow", &etykiety::Tekst<&TrescOknaStatystyk::lblSumaKwadratow>},
 };
 
 // The statistics window's behaviour: a histogram of one quantity of the base gas as a chart and

@@ -105,26 +105,25 @@ void Program::Wykonaj(const Zdarzenie& zdarzenie) {
   frmAnimacja& g = glowne_;
   frmWykres& s = statystyki_;
   frmAbout& o = oProgramie_;
-  std::visit(
-      Przeciazone{
-          [&](const Uruchomienie&) { Main(sim_, g); },
-          [&](const Wybrano& e) { g.Wybierz(e.wybor); },
-          [&](const TykniecieTimer1&) { g.TykniecieTimer1(); },
-          [&](const ZmianaRozmiaru& e) {
-            g.Form_Resize(e.szerokosc, e.wysokosc, e.pikseleUrzadzenia);
-          },
-          [&](const ZamkniecieGlownego&) { g.Form_Unload(); },
-          [&](const TykniecieTimer2&) { s.TykniecieTimer2(); },
-          [&](const WybranoWiersz& e) { s.List1_Click(e.wiersz); },
-          [&](const PodwojneKlikniecie&) { s.Form_DblClick(); },
-          [&](const ZmianaStanuStatystyk& e) { s.ZmianaStanuOkna(e.normalny); },
-          [&](const WidocznoscTeorii& e) { s.UstawWidocznoscTeorii(e.widoczna); },
-          [&](const ZamkniecieStatystyk&) { s.Zamknij(); },
-          [&](const KlikniecieOK&) { o.cmdOK_Click(); },
-          [&](const KlikniecieSysInfo&) { o.cmdSysInfo_Click(); },
-          [&](const ZamkniecieOProgramie&) { o.Zamknij(); },
-      },
-      zdarzenie);
+  std::visit(Przeciazone{
+                 [&](const Uruchomienie&) { Main(sim_, g); },
+                 [&](const Wybrano& e) { g.Wybierz(e.wybor); },
+                 [&](const TykniecieTimer1&) { g.TykniecieTimer1(); },
+                 [&](const ZmianaRozmiaru& e) {
+                   g.Form_Resize(e.szerokosc, e.wysokosc, e.pikseleUrzadzenia);
+                 },
+                 [&](const ZamkniecieGlownego&) { g.Form_Unload(); },
+                 [&](const TykniecieTimer2&) { s.TykniecieTimer2(); },
+                 [&](const WybranoWiersz& e) { s.List1_Click(e.wiersz); },
+                 [&](const PodwojneKlikniecie&) { s.Form_DblClick(); },
+                 [&](const ZmianaStanuStatystyk& e) { s.ZmianaStanuOkna(e.normalny); },
+                 [&](const WidocznoscTeorii& e) { s.UstawWidocznoscTeorii(e.widoczna); },
+                 [&](const ZamkniecieStatystyk&) { s.Zamknij(); },
+                 [&](const KlikniecieOK&) { o.cmdOK_Click(); },
+                 [&](const KlikniecieSysInfo&) { o.cmdSysInfo_Click(); },
+                 [&](const ZamkniecieOProgramie&) { o.Zamknij(); },
+             },
+             zdarzenie);
 }
 
 const ZmianyOkien& Program::Zmiany() {

@@ -46,13 +46,11 @@ struct ZamkniecieOProgramie {};  // its close box
 
 namespace kinemol {
 
-using Zdarzenie =
-    std::variant<zdarzenia::Uruchomienie, zdarzenia::Wybrano, zdarzenia::TykniecieTimer1,
-                 zdarzenia::ZmianaRozmiaru, zdarzenia::ZamkniecieGlownego,
-                 zdarzenia::TykniecieTimer2, zdarzenia::WybranoWiersz,
-                 zdarzenia::PodwojneKlikniecie, zdarzenia::ZmianaStanuStatystyk,
-                 zdarzenia::WidocznoscTeorii, zdarzenia::ZamkniecieStatystyk,
-                 zdarzenia::KlikniecieOK, zdarzenia::KlikniecieSysInfo,
-                 zdarzenia::ZamkniecieOProgramie>;
+using Zdarzenie = std::variant<
+    zdarzenia::Uruchomienie, zdarzenia::Wybrano, zdarzenia::TykniecieTimer1,
+    zdarzenia::ZmianaRozmiaru, zdarzenia::ZamkniecieGlownego, zdarzenia::TykniecieTimer2,
+    zdarzenia::WybranoWiersz, zdarzenia::PodwojneKlikniecie, zdarzenia::ZmianaStanuStatystyk,
+    zdarzenia::WidocznoscTeorii, zdarzenia::ZamkniecieStatystyk, zdarzenia::KlikniecieOK,
+    zdarzenia::KlikniecieSysInfo, zdarzenia::ZamkniecieOProgramie>;
 
 }  // namespace kinemol

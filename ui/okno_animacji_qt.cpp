@@ -193,8 +193,8 @@ void OknoAnimacjiQt::PokazObraz(const std::vector<ProstokatPikseli>& zmiany) {
 void OknoAnimacjiQt::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   PrzyciagnijDoMinimum();
-  zglos_(zdarzenia::ZmianaRozmiaru{obszar_->width(), obszar_->height(),
-                                   obszar_->devicePixelRatioF()});
+  zglos_(
+      zdarzenia::ZmianaRozmiaru{obszar_->width(), obszar_->height(), obszar_->devicePixelRatioF()});
 }
 
 void OknoAnimacjiQt::PrzyciagnijDoMinimum() {

@@ -40,9 +40,7 @@ class OknoWykresuQt : public QWidget {
   WykresSlupkowy* MSChart1() const { return mschart1_; }
   // The label of that name (kEtykietyOknaStatystyk), or null.
   QLabel* Etykieta(std::string_view nazwa) const;
-  QLabel* LblNaWykresie(int indeks) const {
-    return etykiety_.at(static_cast<std::size_t>(indeks));
-  }
+  QLabel* LblNaWykresie(int indeks) const { return etykiety_.at(static_cast<std::size_t>(indeks)); }
   QFrame* Line1() const { return line1_; }
   QLabel* LblLiczbaCzastek() const { return Etykieta("LblLiczbaCzastek"); }
   QLabel* LblSrednia() const { return Etykieta("LblSrednia"); }

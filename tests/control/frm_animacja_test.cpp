@@ -107,14 +107,14 @@ TEST(FrmAnimacjaMenu, TheMenuHasAnEntryForEachPresentationOfTheCollection) {
   okno.Utworz();
   ASSERT_EQ(okno.mnuPrezentacje().pozycje.size(), 5u);
   EXPECT_EQ(okno.mnuPrezentacja(1).podpis, "Gaz && tłok");  // the name shown as it is
-  okno.Wybierz({Polecenie::mnuPrezentacja, 6});  // no entry, no command
+  okno.Wybierz({Polecenie::mnuPrezentacja, 6});             // no entry, no command
   okno.Wybierz({Polecenie::mnuPrezentacja, 0});
   EXPECT_FALSE(okno.IsRunning());
 
   // Two more presentations are two more entries; the seventh runs the seventh.
   for (const char* nazwa : {"Szósta", "Siódma"}) {
-    sim.Prezentacje.Add(20, 0, 500, 900, 200, 900, -5, 5, -5, 5, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-                        1, 0, 1, 20, 0xFF0000, 0, 0, 4, nazwa, "");
+    sim.Prezentacje.Add(20, 0, 500, 900, 200, 900, -5, 5, -5, 5, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
+                        0, 1, 20, 0xFF0000, 0, 0, 4, nazwa, "");
   }
   okno.Utworz();
   ASSERT_EQ(okno.mnuPrezentacje().pozycje.size(), 7u);
@@ -451,7 +451,8 @@ TEST_F(FrmAnimacjaTest, FixedPistonBandAndTheCutLineOfSmallParticles) {
 
 // The piston is drawn after the particles: a particle right under it may not cut its band.
 TEST_F(FrmAnimacjaTest, ThePistonEndsEveryTickWhole) {
-  okno.Wybierz({Polecenie::mnuPrezentacja, 1});  // fixed piston at 100; gas 2 drawn as circles of radius 5
+  okno.Wybierz(
+      {Polecenie::mnuPrezentacja, 1});  // fixed piston at 100; gas 2 drawn as circles of radius 5
   SwiatNaPiksele();
   for (std::size_t i = 1; i < sim.PolozenieY.size(); ++i) {
     sim.PolozenieX[i] = 500;

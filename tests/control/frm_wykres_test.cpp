@@ -9,8 +9,10 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <set>
 
 #include "control/program.h"
+#include "control/uklad_okien.h"
 #include "engine/symulacja.h"
 #include "statistics/rozklad_teoretyczny.h"
 #include "support/gaz_testowy.h"
@@ -619,6 +621,33 @@ TEST(MiejsceOknaStatystyk, OpensRightOfAMainWindowThatCoversItsPlace) {
     const ProstokatPikseli okno{p.miejsce.x, p.miejsce.y, 490, 420};
     EXPECT_FALSE(okno.Przecina(p.glowne)) << p.nazwa;
   }
+}
+
+}  // namespace
+}  // namespace kinemol
+
+namespace kinemol {
+namespace {
+
+// The label table that both front-ends make their labels from: each name has its designed place
+// and reads the text of the same name, and every label of the content is in it once.
+TEST(EtykietyOknaStatystyk, EachNameHasItsPlaceAndItsOwnText) {
+  TrescOknaStatystyk t;
+  t.lblNaWykresie = {"LblNaWykresie0", "LblNaWykresie1", "LblNaWykresie2"};
+  t.lblLiczbaCzastek = "LblLiczbaCzastek";
+  t.lblSrednia = "LblSrednia";
+  t.lblMaksimum = "LblMaksimum";
+  t.lblOdchylenieStand = "LblOdchylenieStand";
+  t.lblMinimum = "LblMinimum";
+  t.lblSzerokoscPrzedzialu = "LblSzerokoscPrzedzialu";
+  t.lblSumaKwadratow = "LblSumaKwadratow";
+  std::set<std::string> nazwy;
+  for (const EtykietaOknaStatystyk& e : kEtykietyOknaStatystyk) {
+    EXPECT_NO_THROW(Kontrolka(kKontrolkiOknaStatystyk, e.nazwa)) << e.nazwa;
+    EXPECT_EQ(e.tekst(t), e.nazwa);
+    nazwy.insert(e.nazwa);
+  }
+  EXPECT_EQ(nazwy.size(), 10u);
 }
 
 }  // namespace
