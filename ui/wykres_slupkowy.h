@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QChartView>
+#include <QColor>
 #include <QList>
+#include <cstdint>
 #include <vector>
 
 #include "control/wykres.h"
@@ -11,6 +13,9 @@ class QBarSet;
 class QValueAxis;
 
 namespace kinemol::ui {
+
+// A colour given as 0x00BBGGRR.
+QColor KolorQ(std::int32_t bgr);
 
 // The statistics window's chart: one bar per entry of a histogram table, in table order, on a
 // count axis from 0 to a round top.
