@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/rounding.h"
+#include "control/kontrast.h"
 
 namespace kinemol {
 
@@ -58,6 +59,21 @@ void frmAnimacja::DopasujRysowanie() {
   }
 }
 
+void frmAnimacja::UstawKolorOkna(std::int32_t kolor) {
+  kolorOkna_ = kolor;
+  UstawTlo();
+}
+
+void frmAnimacja::UstawTlo() {
+  if (!kolorOkna_) return;
+  std::vector<std::int32_t> rysowane{kKolorTloka};
+  for (const auto& p : sim_.Prezentacje) {
+    if (p->IloscCzasteczekG1() > 0) rysowane.push_back(p->KolorG1());
+    if (p->IloscCzasteczekG2() > 0) rysowane.push_back(p->KolorG2());
+  }
+  powierzchnia_.UstawKolorTla(TloPudla(*kolorOkna_, rysowane));
+}
+
 void frmAnimacja::Utworz() {
   std::vector<PozycjaMenu>& wpisy = menu_[kPozPrezentacje].pozycje;
   wpisy.clear();
@@ -67,6 +83,7 @@ void frmAnimacja::Utworz() {
     wpis.podpis = PodpisDoslowny(sim_.Prezentacje.Item(k)->NazwaDoMenu());
     wpisy.push_back(std::move(wpis));
   }
+  UstawTlo();  // the presentations' colours are known now
 }
 
 void frmAnimacja::Pokaz() { widoczne_ = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ class frmAnimacja : public StanAnimacji {
   // Timer1 runs exactly while the animation does.
   bool Timer1Wlaczony() const { return biegnie_; }
   PowierzchniaRysowania& Powierzchnia() { return powierzchnia_; }
+  // The system's window colour, which the front-end gives: the box is cleared to it where the
+  // gases and the piston stay visible on it, and to white otherwise.
+  void UstawKolorOkna(std::int32_t kolor);
   const PowierzchniaRysowania& Powierzchnia() const { return powierzchnia_; }
   const StanRysowania& Rysowanie() const { return rysowanie_; }
 
@@ -147,6 +151,8 @@ class frmAnimacja : public StanAnimacji {
   void DopasujRysowanie();
   // The run state: the animation and Timer1 run or stop together, and Start/Stop says which.
   void UstawBieg(bool biegnie);
+  // The box's background for the window colour and every colour the presentations draw.
+  void UstawTlo();
   void WznowStatystyki();
   void Zatrzymaj();
   // Runs a command; an error it raises is shown to the user instead of reaching the front-end.
@@ -162,6 +168,7 @@ class frmAnimacja : public StanAnimacji {
   std::string tytul_ = kTytulPoczatkowy;
   bool widoczne_ = false;
   bool biegnie_ = false;
+  std::optional<std::int32_t> kolorOkna_;
   StanRysowania rysowanie_;
   PowierzchniaRysowania powierzchnia_;
 };

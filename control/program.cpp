@@ -113,6 +113,10 @@ void Program::Wykonaj(const Zdarzenie& zdarzenie) {
                    g.Form_Resize(e.szerokosc, e.wysokosc, e.pikseleUrzadzenia);
                  },
                  [&](const ZamkniecieGlownego&) { g.Form_Unload(); },
+                 [&](const ZmianaKoloruOkna& e) {
+                   g.UstawKolorOkna(e.kolor);
+                   g.Odmaluj();
+                 },
                  [&](const TykniecieTimer2&) { s.TykniecieTimer2(); },
                  [&](const WybranoWiersz& e) { s.List1_Click(e.wiersz); },
                  [&](const PodwojneKlikniecie&) { s.Form_DblClick(); },

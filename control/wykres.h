@@ -38,6 +38,9 @@ struct TrescWykresu {
 
 // How the chart looks, in every front-end. Colours as 0x00BBGGRR, lengths in twips unless said.
 struct WygladWykresu {
+  // The chart's own background and its scale's text: the same in every colour scheme.
+  std::int32_t kolorTla;
+  std::int32_t kolorTekstu;
   std::int32_t kolorSlupkow;
   std::int32_t kolorTeorii;  // red against the blue bars
   std::int32_t kolorSiatki;
@@ -54,6 +57,8 @@ struct WygladWykresu {
 };
 
 inline constexpr WygladWykresu kWygladWykresu{
+    .kolorTla = 0xFFFFFF,
+    .kolorTekstu = 0x000000,
     .kolorSlupkow = 0xBF5F1F,
     .kolorTeorii = 0x2020D0,
     .kolorSiatki = 0xD8D8D8,

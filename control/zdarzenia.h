@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "control/menu.h"
@@ -22,6 +23,9 @@ struct ZmianaRozmiaru {  // the client area's size in logical pixels
   double pikseleUrzadzenia = 1;  // device pixels to a logical one
 };
 struct ZamkniecieGlownego {};
+struct ZmianaKoloruOkna {  // the system's window colour, at creation and when the scheme changes
+  std::int32_t kolor = 0;  // 0x00BBGGRR
+};
 
 // The statistics window.
 struct TykniecieTimer2 {};
@@ -48,9 +52,9 @@ namespace kinemol {
 
 using Zdarzenie = std::variant<
     zdarzenia::Uruchomienie, zdarzenia::Wybrano, zdarzenia::TykniecieTimer1,
-    zdarzenia::ZmianaRozmiaru, zdarzenia::ZamkniecieGlownego, zdarzenia::TykniecieTimer2,
-    zdarzenia::WybranoWiersz, zdarzenia::PodwojneKlikniecie, zdarzenia::ZmianaStanuStatystyk,
-    zdarzenia::WidocznoscTeorii, zdarzenia::ZamkniecieStatystyk, zdarzenia::KlikniecieOK,
-    zdarzenia::KlikniecieSysInfo, zdarzenia::ZamkniecieOProgramie>;
+    zdarzenia::ZmianaRozmiaru, zdarzenia::ZamkniecieGlownego, zdarzenia::ZmianaKoloruOkna,
+    zdarzenia::TykniecieTimer2, zdarzenia::WybranoWiersz, zdarzenia::PodwojneKlikniecie,
+    zdarzenia::ZmianaStanuStatystyk, zdarzenia::WidocznoscTeorii, zdarzenia::ZamkniecieStatystyk,
+    zdarzenia::KlikniecieOK, zdarzenia::KlikniecieSysInfo, zdarzenia::ZamkniecieOProgramie>;
 
 }  // namespace kinemol

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "ui/kolory_qt.h"
 #include "ui/twipy.h"
 
 namespace kinemol::ui {
@@ -25,8 +26,6 @@ QImage::Format FormatQImage(const PowierzchniaRysowania& p) {
   return p.Format() == PowierzchniaRysowania::FormatPikseli::kSlowoXrgb ? QImage::Format_RGB32
                                                                         : QImage::Format_RGBX8888;
 }
-
-std::int32_t KolorZQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 }  // namespace
 
@@ -65,7 +64,7 @@ OknoAnimacjiQt::OknoAnimacjiQt(frmAnimacja& okno, Zglaszanie zglos, QWidget* par
   ZbudujMenu(okno.Menu());
   timer1_.setInterval(frmAnimacja::kInterwalTimer1);
   connect(&timer1_, &QTimer::timeout, this, [this] { zglos_(zdarzenia::TykniecieTimer1{}); });
-  okno.Powierzchnia().UstawKolorTla(KolorZQColor(palette().color(QPalette::Window)));
+  ZglosKolorOkna();
 
   // The client area has its designed size, widened where the menu bar needs more room to show
   // every command in one row: Qt's menu bar puts what does not fit behind a button instead of
@@ -208,6 +207,17 @@ void OknoAnimacjiQt::PrzyciagnijDoMinimum() {
     resize(std::max(zewnetrzny.width(), minimum.width()) - ramka.width(),
            std::max(zewnetrzny.height(), minimum.height()) - ramka.height());
   }
+}
+
+void OknoAnimacjiQt::ZglosKolorOkna() {
+  zglos_(zdarzenia::ZmianaKoloruOkna{KolorZQColor(palette().color(QPalette::Window))});
+}
+
+// A new colour scheme clears the box to its window colour, or to white where the gas would not
+// show on it.
+void OknoAnimacjiQt::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange) ZglosKolorOkna();
 }
 
 void OknoAnimacjiQt::closeEvent(QCloseEvent* e) {

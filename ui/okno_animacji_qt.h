@@ -52,6 +52,7 @@ class OknoAnimacjiQt : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   // The menu bar made anew with those items; every item and entry then looks as given.
@@ -62,6 +63,7 @@ class OknoAnimacjiQt : public QMainWindow {
   // The menu bar's width with the widest caption of every item that changes its caption.
   int SzerokoscPaskaMenu();
   void PrzyciagnijDoMinimum();
+  void ZglosKolorOkna();
 
   const PowierzchniaRysowania& powierzchnia_;
   Zglaszanie zglos_;

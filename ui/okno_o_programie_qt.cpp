@@ -6,7 +6,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "control/kontrast.h"
 #include "ui/ikona_programu.h"
+#include "ui/kolory_qt.h"
 #include "ui/twipy.h"
 
 namespace kinemol::ui {
@@ -15,9 +17,11 @@ namespace {
 
 QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
+// Black, as designed, where it is legible on the window's colour; a dark scheme gets white.
 void UstawCzarnyTekst(QLabel* etykieta) {
   QPalette paleta = etykieta->palette();
-  paleta.setColor(QPalette::WindowText, Qt::black);
+  const std::int32_t tlo = KolorZQColor(paleta.color(QPalette::Window));
+  paleta.setColor(QPalette::WindowText, KolorQ(KolorTekstu(kKolorCzarny, tlo)));
   etykieta->setPalette(paleta);
 }
 

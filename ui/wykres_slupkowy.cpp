@@ -9,10 +9,6 @@
 
 namespace kinemol::ui {
 
-QColor KolorQ(std::int32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 WykresSlupkowy::WykresSlupkowy(QWidget* parent)
     // The view owns the chart from the start; one given later would leave the view's own
     // default chart unowned.
@@ -43,9 +39,11 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   osY_->setLabelFormat(QStringLiteral("%.0f"));
   osY_->setTickType(QValueAxis::TicksDynamic);
   osY_->setTickAnchor(0);
+  wykres->setBackgroundBrush(KolorQ(w.kolorTla));
   for (QValueAxis* os : {osX_, osY_}) {
     os->setGridLineColor(KolorQ(w.kolorSiatki));
     os->setLinePenColor(KolorQ(w.kolorOsi));
+    os->setLabelsBrush(KolorQ(w.kolorTekstu));
   }
   UstawPodzialke(PodzialkaOsi{});
   wykres->addAxis(osX_, Qt::AlignBottom);

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "control/wykres.h"
+#include "ui/kolory_qt.h"
 
 class QBarSeries;
 class QBarSet;
 class QValueAxis;
 
 namespace kinemol::ui {
-
-// A colour given as 0x00BBGGRR.
-QColor KolorQ(std::int32_t bgr);
 
 // The statistics window's chart: one bar per entry of a histogram table, in table order, on a
 // count axis from 0 to a round top.
