@@ -1,5 +1,6 @@
 #include "control/frm_animacja.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/rounding.h"
@@ -320,6 +321,15 @@ void frmAnimacja::Wykonaj(Polecenie polecenie) {
   } catch (const std::exception& e) {
     komunikaty_.show(std::string("Nie można wykonać polecenia: ") + e.what());
   }
+}
+
+ProstokatPikseli MiejsceOknaGlownego(const ProstokatPikseli& projekt, int najmniejszaSzerokosc,
+                                     int najmniejszaWysokosc, const ProstokatPikseli& ekran) {
+  const int szerokosc =
+      std::max(std::min(projekt.szerokosc, ekran.szerokosc), najmniejszaSzerokosc);
+  const int wysokosc = std::max(std::min(projekt.wysokosc, ekran.wysokosc), najmniejszaWysokosc);
+  const PunktPikseli p = NaEkranie({projekt.x, projekt.y}, szerokosc, wysokosc, ekran);
+  return {p.x, p.y, szerokosc, wysokosc};
 }
 
 void Main(Symulacja& s, frmAnimacja& okno) {

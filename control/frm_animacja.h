@@ -173,6 +173,12 @@ class frmAnimacja : public StanAnimacji {
   PowierzchniaRysowania powierzchnia_;
 };
 
+// Where the main window opens, its outer frame: the designed one (projekt), made smaller where the
+// screen's free area (ekran) is smaller, though never below the smallest outer size (najmniejszy),
+// and moved wholly onto that area where it fits.
+ProstokatPikseli MiejsceOknaGlownego(const ProstokatPikseli& projekt, int najmniejszaSzerokosc,
+                                     int najmniejszaWysokosc, const ProstokatPikseli& ekran);
+
 // The program's start-up with its main window: the run-wide defaults and the presentations, the
 // window created hidden and its menu labelled, presentation 5 loaded, the window shown.
 void Main(Symulacja& s, frmAnimacja& okno);

@@ -208,11 +208,23 @@ ObszarWykresu ObszarWykresuStatystyk() {
 }
 
 PunktPikseli MiejsceOknaStatystyk(const ProstokatPikseli& glowne, int szerokosc, int wysokosc,
-                                  double dpi) {
-  const ProstokatPikseli projekt{TwipyNaPiksele(frmWykres::kLewo, dpi),
-                                 TwipyNaPiksele(frmWykres::kGora, dpi), szerokosc, wysokosc};
-  if (!projekt.Przecina(glowne)) return {projekt.x, projekt.y};
-  return {glowne.Prawo() + kOdstep, projekt.y};
+                                  double dpi, const std::optional<ProstokatPikseli>& ekran) {
+  const PunktPikseli projekt{TwipyNaPiksele(frmWykres::kLewo, dpi),
+                             TwipyNaPiksele(frmWykres::kGora, dpi)};
+  const PunktPikseli obok{glowne.Prawo() + kOdstep, projekt.y};
+  auto wolne = [&](PunktPikseli p) {
+    return !ProstokatPikseli{p.x, p.y, szerokosc, wysokosc}.Przecina(glowne);
+  };
+  if (!ekran) return wolne(projekt) ? projekt : obok;
+  const PunktPikseli miejsca[] = {projekt,
+                                  obok,
+                                  {glowne.x, glowne.Dol() + kOdstep},
+                                  {glowne.x - kOdstep - szerokosc, projekt.y}};
+  for (const PunktPikseli& m : miejsca) {
+    const PunktPikseli naEkranie = NaEkranie(m, szerokosc, wysokosc, *ekran);
+    if (wolne(naEkranie)) return naEkranie;
+  }
+  return NaEkranie(projekt, szerokosc, wysokosc, *ekran);
 }
 
 }  // namespace kinemol

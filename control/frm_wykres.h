@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,8 +166,12 @@ ObszarWykresu ObszarWykresuStatystyk();
 
 // Where the statistics window opens at each load, for a window of that outer size: its designed
 // place, or just right of the main window's frame (glowne) where the main window reaches over
-// that place, so that the two never overlap.
+// that place, so that the two never overlap. On a screen whose free area (ekran) is known, the
+// window opens wholly inside it: the first of those places, then below and left of the main
+// window, moved inside, that covers no part of the main window; the designed place moved inside
+// when none does.
 PunktPikseli MiejsceOknaStatystyk(const ProstokatPikseli& glowne, int szerokosc, int wysokosc,
-                                  double dpi);
+                                  double dpi,
+                                  const std::optional<ProstokatPikseli>& ekran = std::nullopt);
 
 }  // namespace kinemol

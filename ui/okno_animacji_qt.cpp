@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -69,12 +70,22 @@ OknoAnimacjiQt::OknoAnimacjiQt(frmAnimacja& okno, Zglaszanie zglos, QWidget* par
   // The client area has its designed size, widened where the menu bar needs more room to show
   // every command in one row: Qt's menu bar puts what does not fit behind a button instead of
   // wrapping it onto a second row.
+  // On a screen smaller than that the window opens smaller, wholly on the screen.
   const double dpi = dpiOkna(*this);
   const QSize klient =
       twipyNaPiksele(frmAnimacja::kSzerokoscKlienta, frmAnimacja::kWysokoscKlienta, dpi);
-  move(twipyNaPiksele(frmAnimacja::kLewo, dpi), twipyNaPiksele(frmAnimacja::kGora, dpi));
-  resize(std::max(klient.width(), SzerokoscPaskaMenu()),
-         klient.height() + menuBar()->sizeHint().height());
+  const QSize minimum = twipyNaPiksele(frmAnimacja::kMinSzerokosc, frmAnimacja::kMinWysokosc, dpi);
+  const ProstokatPikseli projekt{twipyNaPiksele(frmAnimacja::kLewo, dpi),
+                                 twipyNaPiksele(frmAnimacja::kGora, dpi),
+                                 std::max(klient.width(), SzerokoscPaskaMenu()),
+                                 klient.height() + menuBar()->sizeHint().height()};
+  const QScreen* ekran = screen();
+  const ProstokatPikseli m = ekran == nullptr
+                                 ? projekt
+                                 : MiejsceOknaGlownego(projekt, minimum.width(), minimum.height(),
+                                                       ProstokatZQRect(ekran->availableGeometry()));
+  move(m.x, m.y);
+  resize(m.szerokosc, m.wysokosc);
 }
 
 OknoAnimacjiQt::~OknoAnimacjiQt() { timer1_.stop(); }

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
@@ -94,8 +95,10 @@ void OknoWykresuQt::UstawMiejscePoczatkowe() {
   const QSize ramka =
       glowne_ != nullptr ? glowne_->frameGeometry().size() - glowne_->size() : QSize();
   const QSize rozmiar = size() + ramka;
-  const PunktPikseli p = MiejsceOknaStatystyk(ProstokatZQRect(glowne), rozmiar.width(),
-                                              rozmiar.height(), dpiOkna(*this));
+  const QScreen* ekran = glowne_ != nullptr ? glowne_->screen() : screen();
+  const PunktPikseli p = MiejsceOknaStatystyk(
+      ProstokatZQRect(glowne), rozmiar.width(), rozmiar.height(), dpiOkna(*this),
+      ekran != nullptr ? std::optional(ProstokatZQRect(ekran->availableGeometry())) : std::nullopt);
   move(p.x, p.y);
 }
 

@@ -630,3 +630,27 @@ TEST_F(FrmAnimacjaTest, ATickChangesOnlyWhereTheGasAndThePistonAre) {
 
 }  // namespace
 }  // namespace kinemol
+
+namespace kinemol {
+namespace {
+
+// The main window opens wholly on the screen's free area, as large as designed where that fits.
+TEST(MiejsceOknaGlownego, OpensWhollyOnTheScreenAndNoLargerThanIt) {
+  constexpr ProstokatPikseli kProjekt{36, 89, 407, 318};
+  const struct {
+    const char* nazwa;
+    ProstokatPikseli ekran, miejsce;
+  } przypadki[] = {
+      {"room enough", {0, 0, 1024, 768}, kProjekt},
+      {"moved up", {0, 0, 800, 350}, {36, 32, 407, 318}},
+      {"made smaller", {0, 0, 400, 300}, {0, 0, 400, 300}},
+      {"never below the smallest", {0, 0, 150, 100}, {0, 0, 200, 167}},
+      {"a screen not at the origin", {1024, 0, 1024, 768}, {1024, 89, 407, 318}},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(MiejsceOknaGlownego(kProjekt, 200, 167, p.ekran), p.miejsce) << p.nazwa;
+  }
+}
+
+}  // namespace
+}  // namespace kinemol

@@ -623,6 +623,40 @@ TEST(MiejsceOknaStatystyk, OpensRightOfAMainWindowThatCoversItsPlace) {
   }
 }
 
+// On a known screen the window opens wholly on it, beside the main window where there is room.
+TEST(MiejsceOknaStatystyk, OpensInsideTheScreenBesideTheMainWindowWhereThereIsRoom) {
+  constexpr double kDpi = 96;
+  constexpr ProstokatPikseli kGlowne{36, 89, 407, 312};
+  const struct {
+    const char* nazwa;
+    ProstokatPikseli glowne, ekran;
+    PunktPikseli miejsce;
+    bool obok;  // whether it leaves the main window free
+  } przypadki[] = {
+      {"1400x900", kGlowne, {0, 0, 1400, 900}, {451, 242}, true},
+      {"1024x768", kGlowne, {0, 0, 1024, 768}, {451, 242}, true},
+      {"main window on the right: below it",
+       {600, 89, 407, 312},
+       {0, 0, 1400, 900},
+       {600, 409},
+       true},
+      {"1400x900 at 200 %: no room, inside", kGlowne, {0, 0, 700, 450}, {210, 30}, false},
+      {"a wide main window: the designed place, inside",
+       {36, 89, 900, 600},
+       {0, 0, 1024, 768},
+       {434, 242},
+       false},
+      {"a screen not at the origin", kGlowne, {1400, 0, 1024, 768}, {1400, 242}, true},
+  };
+  for (const auto& p : przypadki) {
+    const PunktPikseli m = MiejsceOknaStatystyk(p.glowne, 490, 420, kDpi, p.ekran);
+    EXPECT_EQ(m, p.miejsce) << p.nazwa;
+    const ProstokatPikseli okno{m.x, m.y, 490, 420};
+    EXPECT_TRUE(p.ekran.Zawiera(okno)) << p.nazwa;
+    EXPECT_EQ(!okno.Przecina(p.glowne), p.obok) << p.nazwa;
+  }
+}
+
 }  // namespace
 }  // namespace kinemol
 
