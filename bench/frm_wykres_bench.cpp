@@ -34,10 +34,10 @@ void OdswiezenieOkna(benchmark::State& state, const char* wielkosc) {
   sim.Gaz1.Ustaw(1, 0, 1, kCzastek, 1, true);
   kinemol::frmWykres& okno = aplikacja.program().OknoStatystyk();
   okno.Pokaz();
-  aplikacja.Odzwierciedl();
+  aplikacja.PokazStan();
   for (auto _ : state) {
     okno.Aktualizacja(sim.Gaz1, wielkosc);
-    aplikacja.Odzwierciedl();
+    aplikacja.PokazStan();
     QApplication::processEvents();  // lets the chart lay its bars out
   }
 }

@@ -10,7 +10,7 @@ void BM_KrokSymulacji(benchmark::State& state) {
   kinemol::bench::SilentSink messages;
   kinemol::Symulacja sim(messages);
   kinemol::Main(sim);
-  sim.UstawPrzyspieszenieTloka(0.2f);
+  sim.UstawPrzyspieszenieTloka(kinemol::kPrzyspieszenieTloka);
   const auto p = sim.Prezentacje.Item(static_cast<std::int32_t>(state.range(0)));
   sim.UstawPrezentacje(*p);
   for (int i = 0; i < 200; ++i) sim.KrokSymulacji();

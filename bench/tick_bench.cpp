@@ -34,7 +34,7 @@ class Program {
     Odmaluj();
   }
   void Odmaluj() {
-    aplikacja_.Odzwierciedl();
+    aplikacja_.PokazStan();
     QApplication::processEvents();
   }
   void Zatrzymaj() { aplikacja_.OknoGlowne().Timer1().stop(); }

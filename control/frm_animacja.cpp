@@ -1,20 +1,25 @@
 #include "control/frm_animacja.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/rounding.h"
+#include "control/kontrast.h"
 
 namespace kinemol {
 
 namespace {
 
-constexpr float kPrzyspieszenieTloka = 0.2f;
-
-PozycjaMenu Polecenie(const char* nazwa, const char* podpis) {
+PozycjaMenu Pozycja(const char* nazwa, const char* podpis, std::optional<Wybor> wybor) {
   PozycjaMenu p;
   p.nazwa = nazwa;
   p.podpis = podpis;
+  p.wybor = wybor;
   return p;
+}
+
+PozycjaMenu Pozycja(const char* nazwa, const char* podpis, Polecenie polecenie) {
+  return Pozycja(nazwa, podpis, Wybor{polecenie});
 }
 
 }  // namespace
@@ -23,17 +28,13 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink& komunikaty,
                          PowierzchniaRysowania::FormatPikseli format)
     : sim_(sim), komunikaty_(komunikaty), powierzchnia_(format) {
   menu_ = {
-      Polecenie("mnuStartStop", kStart),          Polecenie("mnuPrezentacje", kPrezentacje),
-      Polecenie("mnuStat", kPokazStatystyki),     Polecenie("mnuRestart", kRestart),
-      Polecenie("mnuUkrywanie", kUkryjPoWyborze), Polecenie("mnuOKinemol", kOKinemol),
+      Pozycja("mnuStartStop", kStart, Polecenie::mnuStartStop),
+      Pozycja("mnuPrezentacje", kPrezentacje, std::nullopt),
+      Pozycja("mnuStat", kPokazStatystyki, Polecenie::mnuStat),
+      Pozycja("mnuRestart", kRestart, Polecenie::mnuRestart),
+      Pozycja("mnuUkrywanie", kUkryjPoWyborze, Polecenie::mnuUkrywanie),
+      Pozycja("mnuOKinemol", kOKinemol, Polecenie::mnuOKinemol),
   };
-  // The presentation entries stay hidden until Utworz labels them.
-  for (int k = 1; k <= kLiczbaPrezentacji; ++k) {
-    PozycjaMenu wpis = Polecenie("mnuPrezentacja", "");
-    wpis.nazwa += std::to_string(k);
-    wpis.widoczna = false;
-    menu_[kPozPrezentacje].pozycje.push_back(wpis);
-  }
   // Form_Load.
   sim_.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   sim_.ObserwujTytul([this](const std::string& tytul) { PoUstawieniu(tytul); });
@@ -59,15 +60,31 @@ void frmAnimacja::DopasujRysowanie() {
   }
 }
 
-void frmAnimacja::Utworz() {
-  // The collection holds the six built-in presentations after start-up; an entry without an
-  // item stays hidden rather than offering a command that cannot work.
-  for (int k = 1; k <= kLiczbaPrezentacji; ++k) {
-    PozycjaMenu& p = menu_[kPozPrezentacje].pozycje[static_cast<std::size_t>(k - 1)];
-    const bool jest = k <= sim_.Prezentacje.Count();
-    p.podpis = jest ? PodpisDoslowny(sim_.Prezentacje.Item(k)->NazwaDoMenu()) : std::string();
-    p.widoczna = jest;
+void frmAnimacja::UstawKolorOkna(std::int32_t kolor) {
+  kolorOkna_ = kolor;
+  UstawTlo();
+}
+
+void frmAnimacja::UstawTlo() {
+  if (!kolorOkna_) return;
+  std::vector<std::int32_t> rysowane{kKolorTloka};
+  for (const auto& p : sim_.Prezentacje) {
+    if (p->IloscCzasteczekG1() > 0) rysowane.push_back(p->KolorG1());
+    if (p->IloscCzasteczekG2() > 0) rysowane.push_back(p->KolorG2());
   }
+  powierzchnia_.UstawKolorTla(TloPudla(*kolorOkna_, rysowane));
+}
+
+void frmAnimacja::Utworz() {
+  std::vector<PozycjaMenu>& wpisy = menu_[kPozPrezentacje].pozycje;
+  wpisy.clear();
+  for (int k = 1; k <= sim_.Prezentacje.Count(); ++k) {
+    PozycjaMenu wpis = Pozycja("mnuPrezentacja", "", Wybor{Polecenie::mnuPrezentacja, k});
+    wpis.nazwa += std::to_string(k);
+    wpis.podpis = PodpisDoslowny(sim_.Prezentacje.Item(k)->NazwaDoMenu());
+    wpisy.push_back(std::move(wpis));
+  }
+  UstawTlo();  // the presentations' colours are known now
 }
 
 void frmAnimacja::Pokaz() { widoczne_ = true; }
@@ -75,21 +92,31 @@ void frmAnimacja::Pokaz() { widoczne_ = true; }
 // ---------------------------------------------------------------------------------------------
 // What the front-end reports
 
-void frmAnimacja::Wybierz(const std::string& nazwa) {
-  if (nazwa == "mnuStartStop") return mnuStartStop_Click();
-  if (nazwa == "mnuStat") return mnuStat_Click();
-  if (nazwa == "mnuRestart") return mnuRestart_Click();
-  if (nazwa == "mnuUkrywanie") return mnuUkrywanie_Click();
-  if (nazwa == "mnuOKinemol") return mnuOKinemol_Click();
-  for (int k = 1; k <= kLiczbaPrezentacji; ++k) {
-    if (nazwa == mnuPrezentacja(k).nazwa && mnuPrezentacja(k).widoczna) {
-      return mnuPrezentacja_Click(k);
+void frmAnimacja::Wybierz(const Wybor& wybor) {
+  switch (wybor.polecenie) {
+    case Polecenie::mnuStartStop:
+      return mnuStartStop_Click();
+    case Polecenie::mnuPrezentacja: {
+      const std::size_t wpisy = mnuPrezentacje().pozycje.size();
+      const int k = wybor.prezentacja;
+      if (k >= 1 && static_cast<std::size_t>(k) <= wpisy && mnuPrezentacja(k).widoczna) {
+        mnuPrezentacja_Click(k);
+      }
+      return;
     }
+    case Polecenie::mnuStat:
+      return mnuStat_Click();
+    case Polecenie::mnuRestart:
+      return mnuRestart_Click();
+    case Polecenie::mnuUkrywanie:
+      return mnuUkrywanie_Click();
+    case Polecenie::mnuOKinemol:
+      return mnuOKinemol_Click();
   }
 }
 
 void frmAnimacja::TykniecieTimer1() {
-  if (timer1_) Timer1_Timer();
+  if (biegnie_) Timer1_Timer();
 }
 
 void frmAnimacja::Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadzenia) {
@@ -102,8 +129,7 @@ void frmAnimacja::Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadze
 }
 
 void frmAnimacja::Form_Unload() {
-  UstawTimer1(false);
-  isRunning_ = false;
+  UstawBieg(false);
   widoczne_ = false;
   if (oknoStatystyk_ != nullptr && oknoStatystyk_->CzyOtwarte()) oknoStatystyk_->Zamknij();
 }
@@ -111,20 +137,15 @@ void frmAnimacja::Form_Unload() {
 // ---------------------------------------------------------------------------------------------
 // Run control
 
-void frmAnimacja::UstawTimer1(bool wlaczony) { timer1_ = wlaczony; }
+void frmAnimacja::UstawBieg(bool biegnie) {
+  biegnie_ = biegnie;
+  UstawPodpis(kPozStartStop, biegnie ? kStop : kStart);
+}
 
 void frmAnimacja::PrzelaczStartStop() {
-  if (CzytaPodpis(kPozStartStop, kStart)) {
-    UstawPodpis(kPozStartStop, kStop);
-    UstawTimer1(true);
-    isRunning_ = true;
-    WznowStatystyki();
-  } else {
-    UstawPodpis(kPozStartStop, kStart);
-    UstawTimer1(false);
-    isRunning_ = false;
-    // The statistics window's timer stops by itself on its next tick.
-  }
+  UstawBieg(!biegnie_);
+  // On stopping, the statistics window's timer stops by itself on its next tick.
+  if (biegnie_) WznowStatystyki();
 }
 
 // On starting, the statistics refresh resumes in a window that is shown and in its normal state;
@@ -136,16 +157,8 @@ void frmAnimacja::WznowStatystyki() {
 }
 
 void frmAnimacja::OdswiezStanAnimacji() {
-  if (CzytaPodpis(kPozStartStop, kStop)) {
-    UstawTimer1(true);
-    isRunning_ = true;
-  } else {
-    UstawTimer1(false);
-    isRunning_ = false;
-  }
-
   OknoStatystyk* s = oknoStatystyk_;
-  if (isRunning_ && s != nullptr) {
+  if (biegnie_ && s != nullptr) {
     // A window that is open but hidden is shown as well, so that the caption and the refresh
     // follow what the user sees.
     if (!s->CzyOtwarte() || !s->CzyWidoczne()) s->Pokaz();
@@ -186,9 +199,8 @@ void frmAnimacja::mnuPrezentacja_Click(int k) {
     // presentation stays the one that is running.
     sim_.ZaladujPrezentacje(sim_.Prezentacje.Item(k));
     UstawPodpis(kPozUkrywanie, kUkryjPoWyborze);
-    UstawPodpis(kPozStartStop, kStop);
+    UstawBieg(true);
     OdswiezStanAnimacji();
-    UstawTimer1(true);
     Odmaluj();
   });
 }
@@ -213,12 +225,10 @@ void frmAnimacja::mnuRestart_Click() {
     if (!sim_.BiezacaPrezentacja()) return;
     const bool bylWidoczny = sim_.Gaz1Widoczny();
     sim_.UstawPrezentacje(*sim_.BiezacaPrezentacja());
-    UstawPodpis(kPozStartStop, kStop);
     UstawWidocznoscGazu(sim_.Gaz1, bylWidoczny);
     UstawPodpis(kPozUkrywanie, bylWidoczny ? kUkryj : kWyswietl);
     Odmaluj();
-    UstawTimer1(true);
-    isRunning_ = true;
+    UstawBieg(true);
     WznowStatystyki();  // a shown statistics window refreshes whenever the animation runs
   });
 }
@@ -301,7 +311,7 @@ void frmAnimacja::Odmaluj() { powierzchnia_.Wyczysc(); }
 // ---------------------------------------------------------------------------------------------
 
 void frmAnimacja::Zatrzymaj() {
-  if (!CzytaPodpis(kPozStartStop, kStart)) PrzelaczStartStop();
+  if (biegnie_) PrzelaczStartStop();
 }
 
 template <class Polecenie>
@@ -311,6 +321,15 @@ void frmAnimacja::Wykonaj(Polecenie polecenie) {
   } catch (const std::exception& e) {
     komunikaty_.show({Kod::kNieMoznaWykonacPolecenia, {TekstBledu(e)}});
   }
+}
+
+ProstokatPikseli MiejsceOknaGlownego(const ProstokatPikseli& projekt, int najmniejszaSzerokosc,
+                                     int najmniejszaWysokosc, const ProstokatPikseli& ekran) {
+  const int szerokosc =
+      std::max(std::min(projekt.szerokosc, ekran.szerokosc), najmniejszaSzerokosc);
+  const int wysokosc = std::max(std::min(projekt.wysokosc, ekran.wysokosc), najmniejszaWysokosc);
+  const PunktPikseli p = NaEkranie({projekt.x, projekt.y}, szerokosc, wysokosc, ekran);
+  return {p.x, p.y, szerokosc, wysokosc};
 }
 
 void Main(Symulacja& s, frmAnimacja& okno) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,8 @@ class frmAnimacja : public StanAnimacji {
  public:
   static constexpr int kInterwalTimer1 = 50;  // ms
   static constexpr std::int32_t kKolorTloka = 0xFF0000;
-  static constexpr int kLiczbaPrezentacji = 6;
 
-  // Menu captions; they are the visible run state and the commands decide by them.
+  // Menu captions. Start/Stop shows the run state; the others are the state of their commands.
   static constexpr const char* kStart = Tekst(IdTekstu::kMenuStart);
   static constexpr const char* kStop = Tekst(IdTekstu::kMenuStop);
   static constexpr const char* kPrezentacje = Tekst(IdTekstu::kMenuPrezentacje);
@@ -53,7 +53,8 @@ class frmAnimacja : public StanAnimacji {
   static constexpr int kSzerokoscKlienta = 6105, kWysokoscKlienta = 4395;
   static constexpr int kMinSzerokosc = 3000, kMinWysokosc = 2500;
 
-  // Creating the window gives the piston its acceleration, and from then on every set-up
+  // Creating the window gives the piston its acceleration (kPrzyspieszenieTloka), and from then
+  // on every set-up
   // changes the caption and starts the drawing afresh. Errors of a command or a tick are shown
   // through komunikaty. The picture's pixels lie in memory as format says.
   frmAnimacja(Symulacja& sim, MessageSink& komunikaty,
@@ -64,13 +65,14 @@ class frmAnimacja : public StanAnimacji {
   frmAnimacja& operator=(const frmAnimacja&) = delete;
 
   // The window as start-up sees it.
-  void Utworz();  // labels the presentation entries from the collection
+  void Utworz();  // a presentation entry for each presentation of the collection
   void Pokaz();
   bool CzyWidoczne() const { return widoczne_; }
 
   // What the front-end shows.
   const std::string& Tytul() const { return tytul_; }
-  // The menu bar's items, left to right; "mnuPrezentacje" holds the six presentation entries.
+  // The menu bar's items, left to right; "mnuPrezentacje" holds the presentation entries, one
+  // for each presentation of the collection ("mnuPrezentacja1", ...), none before Utworz.
   const std::vector<PozycjaMenu>& Menu() const { return menu_; }
   const PozycjaMenu& mnuStartStop() const { return menu_[kPozStartStop]; }
   const PozycjaMenu& mnuPrezentacje() const { return menu_[kPozPrezentacje]; }
@@ -81,24 +83,28 @@ class frmAnimacja : public StanAnimacji {
   const PozycjaMenu& mnuRestart() const { return menu_[kPozRestart]; }
   const PozycjaMenu& mnuUkrywanie() const { return menu_[kPozUkrywanie]; }
   const PozycjaMenu& mnuOKinemol() const { return menu_[kPozOKinemol]; }
-  bool Timer1Wlaczony() const { return timer1_; }
+  // Timer1 runs exactly while the animation does.
+  bool Timer1Wlaczony() const { return biegnie_; }
   PowierzchniaRysowania& Powierzchnia() { return powierzchnia_; }
+  // The system's window colour, which the front-end gives: the box is cleared to it where the
+  // gases and the piston stay visible on it, and to white otherwise.
+  void UstawKolorOkna(std::int32_t kolor);
   const PowierzchniaRysowania& Powierzchnia() const { return powierzchnia_; }
   const StanRysowania& Rysowanie() const { return rysowanie_; }
 
   // The window as the statistics window sees it.
-  bool IsRunning() const override { return isRunning_; }
+  bool IsRunning() const override { return biegnie_; }
   void ZamknietoStatystyki() override;
 
   // The other windows; null means none, and the commands skip that side.
   void UstawOknoStatystyk(OknoStatystyk* okno) { oknoStatystyk_ = okno; }
   void UstawOknoOProgramie(OknoOProgramie* okno) { oknoOProgramie_ = okno; }
 
-  // What the front-end reports. Wybierz runs the command of the menu item of that name (a
-  // presentation entry by "mnuPrezentacja1" to "mnuPrezentacja6"); an unknown name does
-  // nothing. TykniecieTimer1 is a tick of the window system's timer, which may still arrive
-  // after the timer was switched off: it runs Timer1_Timer only while Timer1 is on.
-  void Wybierz(const std::string& nazwa);
+  // What the front-end reports. Wybierz runs a menu item's command; a presentation that the
+  // menu has no entry for does nothing. TykniecieTimer1 is a tick of the window system's timer,
+  // which may still arrive after the timer was switched off: it runs Timer1_Timer only while
+  // Timer1 is on.
+  void Wybierz(const Wybor& wybor);
   void TykniecieTimer1();
   // The client area's new size in logical pixels and the device pixels to one of them.
   void Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadzenia);
@@ -111,7 +117,7 @@ class frmAnimacja : public StanAnimacji {
 
   // Menu commands.
   void mnuStartStop_Click();
-  void mnuPrezentacja_Click(int k);  // k from 1 to 6
+  void mnuPrezentacja_Click(int k);  // k: the presentation's position in the collection
   void mnuStat_Click();
   void mnuRestart_Click();
   void mnuUkrywanie_Click();
@@ -144,7 +150,10 @@ class frmAnimacja : public StanAnimacji {
   void ZerujStarePolozenia();
   // The same, only when the arrays' size has changed without a set-up (a state made by hand).
   void DopasujRysowanie();
-  void UstawTimer1(bool wlaczony);
+  // The run state: the animation and Timer1 run or stop together, and Start/Stop says which.
+  void UstawBieg(bool biegnie);
+  // The box's background for the window colour and every colour the presentations draw.
+  void UstawTlo();
   void WznowStatystyki();
   void Zatrzymaj();
   // Runs a command; an error it raises is shown to the user instead of reaching the front-end.
@@ -159,11 +168,17 @@ class frmAnimacja : public StanAnimacji {
   std::vector<PozycjaMenu> menu_;
   std::string tytul_ = kTytulPoczatkowy;
   bool widoczne_ = false;
-  bool timer1_ = false;
-  bool isRunning_ = false;
+  bool biegnie_ = false;
+  std::optional<std::int32_t> kolorOkna_;
   StanRysowania rysowanie_;
   PowierzchniaRysowania powierzchnia_;
 };
+
+// Where the main window opens, its outer frame: the designed one (projekt), made smaller where the
+// screen's free area (ekran) is smaller, though never below the smallest outer size (najmniejszy),
+// and moved wholly onto that area where it fits.
+ProstokatPikseli MiejsceOknaGlownego(const ProstokatPikseli& projekt, int najmniejszaSzerokosc,
+                                     int najmniejszaWysokosc, const ProstokatPikseli& ekran);
 
 // The program's start-up with its main window: the run-wide defaults and the presentations, the
 // window created hidden and its menu labelled, presentation 5 loaded, the window shown.

@@ -4,6 +4,7 @@
 
 #include "common/rounding.h"
 #include "control/teksty_wielkosci.h"
+#include "control/uklad_okien.h"
 #include "statistics/formatowanie.h"
 #include "statistics/rozklad_teoretyczny.h"
 #include "statistics/wielkosci.h"
@@ -180,12 +181,35 @@ void frmWykres::UstawWidocznoscTeorii(bool widoczna) {
   Zmieniono();
 }
 
+ObszarWykresu ObszarWykresuStatystyk() {
+  const MiejsceKontrolki& wykres = Kontrolka(kKontrolkiOknaStatystyk, "MSChart1");
+  auto srodek = [&](std::string_view etykieta) {
+    const MiejsceKontrolki& k = Kontrolka(kKontrolkiOknaStatystyk, etykieta);
+    return k.lewo + k.szerokosc / 2.0 - wykres.lewo;
+  };
+  return {srodek("LblNaWykresie0"), static_cast<double>(kWygladWykresu.marginesGorny),
+          srodek("LblNaWykresie2"),
+          static_cast<double>(wykres.wysokosc - kWygladWykresu.marginesDolny)};
+}
+
 PunktPikseli MiejsceOknaStatystyk(const ProstokatPikseli& glowne, int szerokosc, int wysokosc,
-                                  double dpi) {
-  const ProstokatPikseli projekt{TwipyNaPiksele(frmWykres::kLewo, dpi),
-                                 TwipyNaPiksele(frmWykres::kGora, dpi), szerokosc, wysokosc};
-  if (!projekt.Przecina(glowne)) return {projekt.x, projekt.y};
-  return {glowne.Prawo() + kOdstep, projekt.y};
+                                  double dpi, const std::optional<ProstokatPikseli>& ekran) {
+  const PunktPikseli projekt{TwipyNaPiksele(frmWykres::kLewo, dpi),
+                             TwipyNaPiksele(frmWykres::kGora, dpi)};
+  const PunktPikseli obok{glowne.Prawo() + kOdstep, projekt.y};
+  auto wolne = [&](PunktPikseli p) {
+    return !ProstokatPikseli{p.x, p.y, szerokosc, wysokosc}.Przecina(glowne);
+  };
+  if (!ekran) return wolne(projekt) ? projekt : obok;
+  const PunktPikseli miejsca[] = {projekt,
+                                  obok,
+                                  {glowne.x, glowne.Dol() + kOdstep},
+                                  {glowne.x - kOdstep - szerokosc, projekt.y}};
+  for (const PunktPikseli& m : miejsca) {
+    const PunktPikseli naEkranie = NaEkranie(m, szerokosc, wysokosc, *ekran);
+    if (wolne(naEkranie)) return naEkranie;
+  }
+  return NaEkranie(projekt, szerokosc, wysokosc, *ekran);
 }
 
 }  // namespace kinemol

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,38 @@ struct TrescOknaStatystyk {
   std::string text1;  // the histogram as text, with CR LF line breaks
   TrescWykresu wykres;
   bool operator==(const TrescOknaStatystyk&) const = default;
+};
+
+// The statistics window's labels, each by its control's name (as its designed place names it) with
+// its text in the content: the scale under the chart, left to right, then the figures. Both
+// front-ends make and fill their labels from this table.
+struct EtykietaOknaStatystyk {
+  const char* nazwa;
+  const std::string& (*tekst)(const TrescOknaStatystyk&);
+};
+
+namespace etykiety {
+template <std::string TrescOknaStatystyk::*Pole>
+const std::string& Tekst(const TrescOknaStatystyk& t) {
+  return t.*Pole;
+}
+template <std::size_t Indeks>
+const std::string& PodWykresem(const TrescOknaStatystyk& t) {
+  return t.lblNaWykresie[Indeks];
+}
+}  // namespace etykiety
+
+inline constexpr EtykietaOknaStatystyk kEtykietyOknaStatystyk[] = {
+    {"LblNaWykresie0", &etykiety::PodWykresem<0>},
+    {"LblNaWykresie1", &etykiety::PodWykresem<1>},
+    {"LblNaWykresie2", &etykiety::PodWykresem<2>},
+    {"LblLiczbaCzastek", &etykiety::Tekst<&TrescOknaStatystyk::lblLiczbaCzastek>},
+    {"LblSrednia", &etykiety::Tekst<&TrescOknaStatystyk::lblSrednia>},
+    {"LblMaksimum", &etykiety::Tekst<&TrescOknaStatystyk::lblMaksimum>},
+    {"LblOdchylenieStand", &etykiety::Tekst<&TrescOknaStatystyk::lblOdchylenieStand>},
+    {"LblMinimum", &etykiety::Tekst<&TrescOknaStatystyk::lblMinimum>},
+    {"LblSzerokoscPrzedzialu", &etykiety::Tekst<&TrescOknaStatystyk::lblSzerokoscPrzedzialu>},
+    {"LblSumaKwadratow", &etykiety::Tekst<&TrescOknaStatystyk::lblSumaKwadratow>},
 };
 
 // The statistics window's behaviour: a histogram of one quantity of the base gas as a chart and
@@ -125,10 +158,21 @@ class frmWykres : public OknoStatystyk {
   unsigned odmalowania_ = 0;
 };
 
+// The chart's plot area inside the chart control, in twips from its top left corner (see
+// WygladWykresu).
+struct ObszarWykresu {
+  double lewo, gora, prawo, dol;
+};
+ObszarWykresu ObszarWykresuStatystyk();
+
 // Where the statistics window opens at each load, for a window of that outer size: its designed
 // place, or just right of the main window's frame (glowne) where the main window reaches over
-// that place, so that the two never overlap.
+// that place, so that the two never overlap. On a screen whose free area (ekran) is known, the
+// window opens wholly inside it: the first of those places, then below and left of the main
+// window, moved inside, that covers no part of the main window; the designed place moved inside
+// when none does.
 PunktPikseli MiejsceOknaStatystyk(const ProstokatPikseli& glowne, int szerokosc, int wysokosc,
-                                  double dpi);
+                                  double dpi,
+                                  const std::optional<ProstokatPikseli>& ekran = std::nullopt);
 
 }  // namespace kinemol

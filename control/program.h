@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "control/frm_animacja.h"
 #include "control/frm_wykres.h"
 #include "control/teksty.h"
+#include "control/zdarzenia.h"
+#include "control/zmiany_okien.h"
 #include "engine/symulacja.h"
 #include "sysinfo/informacje_o_systemie.h"
 
@@ -29,9 +32,19 @@ class KolejkaKomunikatow : public MessageSink {
   std::vector<std::string> teksty_;
 };
 
+// How a front-end shows the program: each change set as it comes, then each message.
+class WidokProgramu {
+ public:
+  virtual ~WidokProgramu() = default;
+  virtual void Pokaz(const ZmianyOkien& zmiany) = 0;
+  // A box with an OK button. The front-end may wait for the user here; the events it reports
+  // meanwhile run, and their messages follow this one.
+  virtual void PokazKomunikat(const std::string& tekst) = 0;
+};
+
 // The whole program without a window system: the simulation and its three windows, wired
-// together as the program runs them, and the queue of its messages. A front-end owns one, shows
-// its windows' state and reports every event to them.
+// together as the program runs them, and the queue of its messages. A front-end owns one, reports
+// every event to it (Zglos) and shows the change set that comes back for each through its view.
 class Program {
  public:
   // The About window's command works with the registry, the files and the program starts given;
@@ -43,9 +56,22 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  // The front-end that shows the program; none shows nothing. The first change set it gets
+  // holds every window's whole state.
+  void UstawWidok(WidokProgramu* widok);
+
+  // Runs the event on its window, then hands the view what changed in every window, then the
+  // messages raised. An event reported while a change set is being shown (showing a window may
+  // resize it) runs once that one is shown, with a change set of its own.
+  void Zglos(const Zdarzenie& zdarzenie);
+
   // Start-up: the presentations, the first set-up, the main window shown with the animation
   // stopped.
-  void Uruchom();
+  void Uruchom() { Zglos(zdarzenia::Uruchomienie{}); }
+
+  // Hands the view what changed with no event: a state that tests or benchmarks set by hand
+  // through the windows below.
+  void PokazStan();
 
   Symulacja& Sim() { return sim_; }
   frmAnimacja& OknoGlowne() { return glowne_; }
@@ -54,11 +80,44 @@ class Program {
   KolejkaKomunikatow& Komunikaty() { return komunikaty_; }
 
  private:
+  // The windows as the view last showed them.
+  struct Pokazane {
+    std::string tytul;
+    std::vector<PozycjaMenu> menu;
+    bool timer1 = false, glowneWidoczne = false;
+    unsigned wersjaStatystyk = 0, zaladowania = 0, odmalowania = 0;
+    bool statystykiWidoczne = false, timer2 = false, teoria = true;
+    TrescOknaStatystyk tresc;
+    std::vector<std::string> lista;
+    int wybrany = -1;
+    unsigned otwarcia = 0, przywolania = 0;
+    bool oProgramieOtwarte = false;
+  };
+
+  // Runs the events waiting, each followed by its change set, then shows the messages; the
+  // change set of no event first when bezZdarzenia.
+  void Petla(bool bezZdarzenia);
+  void Wykonaj(const Zdarzenie& zdarzenie);
+  // What changed since pokazane_, which then records it as shown.
+  const ZmianyOkien& Zmiany();
+  void ZmianyGlownego(ZmianyOknaGlownego& z);
+  void ZmianyStatystyk(ZmianyOknaStatystyk& z);
+  void ZmianyOProgramie(ZmianyOknaOProgramie& z);
+  void PokazKomunikaty();
+
   KolejkaKomunikatow komunikaty_;
   Symulacja sim_;
   frmAnimacja glowne_;
   frmWykres statystyki_;
   frmAbout oProgramie_;
+
+  WidokProgramu* widok_ = nullptr;
+  std::deque<Zdarzenie> oczekujace_;
+  bool wPetli_ = false;
+  bool wKomunikatach_ = false;
+  bool wszystko_ = true;  // the next change set holds the whole state
+  Pokazane pokazane_;
+  ZmianyOkien zmiany_;  // kept between events, so that a tick allocates nothing new
 };
 
 }  // namespace kinemol

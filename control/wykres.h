@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,40 @@ struct TrescWykresu {
   // Scaled to hold the bars, and the theory's line too while it is shown.
   PodzialkaOsi os;
   bool operator==(const TrescWykresu&) const = default;
+};
+
+// How the chart looks, in every front-end. Colours as 0x00BBGGRR, lengths in twips unless said.
+struct WygladWykresu {
+  // The chart's own background and its scale's text: the same in every colour scheme.
+  std::int32_t kolorTla;
+  std::int32_t kolorTekstu;
+  std::int32_t kolorSlupkow;
+  std::int32_t kolorTeorii;  // red against the blue bars
+  std::int32_t kolorSiatki;
+  std::int32_t kolorOsi;
+  double szerokoscSlupka;  // of its interval's width
+  // The plot area's margins inside the chart, above and below; across, it spans from the middle
+  // of the left label under the chart to the middle of the right one, so that those labels
+  // stand at the ends of the scale.
+  int marginesGorny, marginesDolny;
+  int gruboscTeorii;      // the theory's line, in pixels
+  int srednicaZnacznika;  // the theory's marker at each entry, in pixels
+  // The grid line across the bars' axis after every so many intervals: 5 past 25 intervals.
+  int KrokSiatki(std::size_t przedzialy) const { return przedzialy > 25 ? 5 : 1; }
+};
+
+inline constexpr WygladWykresu kWygladWykresu{
+    .kolorTla = 0xFFFFFF,
+    .kolorTekstu = 0x000000,
+    .kolorSlupkow = 0xBF5F1F,
+    .kolorTeorii = 0x2020D0,
+    .kolorSiatki = 0xD8D8D8,
+    .kolorOsi = 0x606060,
+    .szerokoscSlupka = 0.8,
+    .marginesGorny = 150,
+    .marginesDolny = 90,
+    .gruboscTeorii = 2,
+    .srednicaZnacznika = 4,
 };
 
 // The bar heights of a histogram table.

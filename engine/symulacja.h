@@ -18,6 +18,10 @@ namespace kinemol {
 
 class Kierunek;
 
+// The piston's downward acceleration in world units per time step squared, which the program's
+// main window gives the simulation when it is created.
+inline constexpr float kPrzyspieszenieTloka = 0.2f;
+
 // A presentation that cannot be set up without indexing outside the particle arrays.
 class InvalidPresentationError : public Coded<std::invalid_argument> {
  public:
@@ -61,8 +65,8 @@ class Symulacja {
   // number) or between Gaz1 (A) and Gaz2 (B).
   void Zderzenia(const Gaz& gazA, const Gaz& gazB);
 
-  // The piston's downward acceleration; the main window gives it on creation, headless runs
-  // keep 0.
+  // The piston's downward acceleration; the main window gives it kPrzyspieszenieTloka on
+  // creation, headless runs keep 0.
   float PrzyspieszenieTloka() const { return przyspieszenieTloka_; }
   void UstawPrzyspieszenieTloka(float a) { przyspieszenieTloka_ = a; }
 

@@ -27,59 +27,37 @@ Aplikacja::Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& urucham
       // The picture in the layout of Qt's RGB32 images, which Qt draws without converting.
       program_(rejestr, pliki, uruchamiacz, programyZastepcze,
                PowierzchniaRysowania::FormatPikseli::kSlowoXrgb),
-      glowne_(program_.OknoGlowne(), [this] { Odzwierciedl(); }),
-      statystyki_(program_.OknoStatystyk(), &glowne_, [this] { Odzwierciedl(); }) {}
-
-Aplikacja::~Aplikacja() { delete oProgramie_.data(); }
-
-void Aplikacja::Uruchom() {
-  program_.Uruchom();
-  Odzwierciedl();
+      glowne_(program_.OknoGlowne(), [this](const Zdarzenie& z) { Zglos(z); }),
+      statystyki_(program_.OknoStatystyk(), &glowne_, [this](const Zdarzenie& z) { Zglos(z); }) {
+  program_.UstawWidok(this);
 }
 
-void Aplikacja::Odzwierciedl() {
-  // Showing a state may raise events of its own (a window shown gets its first resize): they
-  // are reported while this runs, and the state is shown again once it is done.
-  if (wOdzwierciedleniu_) {
-    ponownie_ = true;
-    return;
-  }
-  wOdzwierciedleniu_ = true;
-  do {
-    ponownie_ = false;
-    glowne_.Odzwierciedl();
-    statystyki_.Odzwierciedl();
-    OdzwierciedlOknoOProgramie();
-  } while (ponownie_);
-  wOdzwierciedleniu_ = false;
-  PokazKomunikaty();
+Aplikacja::~Aplikacja() {
+  program_.UstawWidok(nullptr);
+  delete oProgramie_.data();
 }
 
-void Aplikacja::PokazKomunikaty() {
-  // A message box waits for the user; events that come meanwhile add their messages to those
-  // still to show here.
-  if (wKomunikatach_) return;
-  wKomunikatach_ = true;
-  while (!program_.Komunikaty().CzyPusta()) {
-    for (const std::string& tekst : program_.Komunikaty().Pobierz()) pokaz_.show(tekst);
-  }
-  wKomunikatach_ = false;
+void Aplikacja::Uruchom() { program_.Uruchom(); }
+
+void Aplikacja::Pokaz(const ZmianyOkien& zmiany) {
+  glowne_.Pokaz(zmiany.glowne);
+  statystyki_.Pokaz(zmiany.statystyki);
+  PokazOknoOProgramie(zmiany.oProgramie);
 }
+
+void Aplikacja::PokazKomunikat(const std::string& tekst) { pokaz_.show(tekst); }
 
 OknoOProgramieQt* Aplikacja::OknoOProgramie() const {
   return oProgramie_ && oProgramie_->isVisible() ? oProgramie_.data() : nullptr;
 }
 
-void Aplikacja::OdzwierciedlOknoOProgramie() {
-  frmAbout& about = program_.OknoOProgramie();
-  if (about.Otwarcia() != otwarciaOProgramie_) {
-    otwarciaOProgramie_ = about.Otwarcia();
-    przywolaniaOProgramie_ = about.Przywolania();
+void Aplikacja::PokazOknoOProgramie(const ZmianyOknaOProgramie& z) {
+  if (z.otworz) {
     // A window closed a moment ago may still wait for its deletion.
     if (oProgramie_) oProgramie_->deleteLater();
     // No owner: the About window is a window of its own and keeps the program running when the
     // main window closes first. It deletes itself when closed.
-    oProgramie_ = new OknoOProgramieQt(about, [this] { Odzwierciedl(); });
+    oProgramie_ = new OknoOProgramieQt(*z.otworz, [this](const Zdarzenie& e) { Zglos(e); });
     std::vector<ProstokatPikseli> omijane;
     if (statystyki_.isVisible()) omijane.push_back(ProstokatZQRect(statystyki_.frameGeometry()));
     const QRect glowne = glowne_.frameGeometry();
@@ -95,12 +73,11 @@ void Aplikacja::OdzwierciedlOknoOProgramie() {
     oProgramie_->show();
   }
   if (!oProgramie_) return;
-  if (about.Przywolania() != przywolaniaOProgramie_) {
-    przywolaniaOProgramie_ = about.Przywolania();
+  if (z.przywolaj) {
     oProgramie_->raise();
     oProgramie_->activateWindow();
   }
-  if (!about.CzyOtwarte() && oProgramie_->isVisible()) oProgramie_->close();
+  if (z.zamknij && oProgramie_->isVisible()) oProgramie_->close();
 }
 
 }  // namespace kinemol::ui

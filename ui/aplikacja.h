@@ -15,26 +15,27 @@
 
 namespace kinemol::ui {
 
-// The program on the desktop: the plain program and a Qt window for each of its windows. After
-// every event a window reports, all of them show the program's new state, and then the messages
-// it raised appear, one box after another. It owns every window, the About window too, which it
-// deletes when it ends. Needs a QApplication, and must be destroyed before it.
-class Aplikacja {
+// The program on the desktop: the plain program and a Qt window for each of its windows, which
+// report their events to it and apply its change sets; its messages appear one box after another.
+// It owns every window, the About window too, which it deletes when it ends. Needs a
+// QApplication, and must be destroyed before it.
+class Aplikacja : private WidokProgramu {
  public:
   // The system's own registry, files, program starts and message boxes.
   Aplikacja();
   // The same with the given services in place of the system's own (tests).
   Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& uruchamiacz, MessageDisplay& pokaz,
             std::span<const std::string_view> programyZastepcze = kProgramyInformacjiOSystemie);
-  ~Aplikacja();
+  ~Aplikacja() override;
   Aplikacja(const Aplikacja&) = delete;
   Aplikacja& operator=(const Aplikacja&) = delete;
 
   // Start-up: the presentations, the first set-up, the main window shown with the animation
   // stopped.
   void Uruchom();
-  // Every window shows the program's state, then its messages are shown.
-  void Odzwierciedl();
+  // The windows show what changed in the program with no event (a state set by hand), then its
+  // messages are shown.
+  void PokazStan() { program_.PokazStan(); }
 
   Program& program() { return program_; }
   OknoAnimacjiQt& OknoGlowne() { return glowne_; }
@@ -45,8 +46,10 @@ class Aplikacja {
  private:
   struct UslugiDomyslne;
   Aplikacja(std::unique_ptr<UslugiDomyslne> domyslne);
-  void OdzwierciedlOknoOProgramie();
-  void PokazKomunikaty();
+  void Pokaz(const ZmianyOkien& zmiany) override;
+  void PokazKomunikat(const std::string& tekst) override;
+  void PokazOknoOProgramie(const ZmianyOknaOProgramie& zmiany);
+  void Zglos(const Zdarzenie& zdarzenie) { program_.Zglos(zdarzenie); }
 
   std::unique_ptr<UslugiDomyslne> domyslne_;
   MessageDisplay& pokaz_;
@@ -54,11 +57,6 @@ class Aplikacja {
   OknoAnimacjiQt glowne_;
   OknoWykresuQt statystyki_;
   QPointer<OknoOProgramieQt> oProgramie_;
-  unsigned otwarciaOProgramie_ = 0;
-  unsigned przywolaniaOProgramie_ = 0;
-  bool wOdzwierciedleniu_ = false;
-  bool ponownie_ = false;
-  bool wKomunikatach_ = false;
 };
 
 }  // namespace kinemol::ui

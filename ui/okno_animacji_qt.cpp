@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
+#include "ui/kolory_qt.h"
 #include "ui/twipy.h"
 
 namespace kinemol::ui {
@@ -25,8 +27,6 @@ QImage::Format FormatQImage(const PowierzchniaRysowania& p) {
   return p.Format() == PowierzchniaRysowania::FormatPikseli::kSlowoXrgb ? QImage::Format_RGB32
                                                                         : QImage::Format_RGBX8888;
 }
-
-std::int32_t KolorZQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 }  // namespace
 
@@ -54,57 +54,92 @@ void ObszarRysowania::paintEvent(QPaintEvent* e) {
   }
 }
 
-OknoAnimacjiQt::OknoAnimacjiQt(frmAnimacja& okno, std::function<void()> poZdarzeniu,
-                               QWidget* parent)
+OknoAnimacjiQt::OknoAnimacjiQt(frmAnimacja& okno, Zglaszanie zglos, QWidget* parent)
     : QMainWindow(parent),
-      okno_(okno),
-      poZdarzeniu_(std::move(poZdarzeniu)),
+      powierzchnia_(okno.Powierzchnia()),
+      zglos_(std::move(zglos)),
       obszar_(new ObszarRysowania(okno.Powierzchnia(), this)) {
   setCentralWidget(obszar_);
-  UtworzMenu();
+  // The menu as the window has it before start-up, which sizes the window; start-up's change set
+  // brings the whole menu.
+  ZbudujMenu(okno.Menu());
   timer1_.setInterval(frmAnimacja::kInterwalTimer1);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Zglos([this] { okno_.TykniecieTimer1(); }); });
-  okno_.Powierzchnia().UstawKolorTla(KolorZQColor(palette().color(QPalette::Window)));
-  Odzwierciedl();
+  connect(&timer1_, &QTimer::timeout, this, [this] { zglos_(zdarzenia::TykniecieTimer1{}); });
+  ZglosKolorOkna();
 
   // The client area has its designed size, widened where the menu bar needs more room to show
   // every command in one row: Qt's menu bar puts what does not fit behind a button instead of
   // wrapping it onto a second row.
+  // On a screen smaller than that the window opens smaller, wholly on the screen.
   const double dpi = dpiOkna(*this);
   const QSize klient =
       twipyNaPiksele(frmAnimacja::kSzerokoscKlienta, frmAnimacja::kWysokoscKlienta, dpi);
-  move(twipyNaPiksele(frmAnimacja::kLewo, dpi), twipyNaPiksele(frmAnimacja::kGora, dpi));
-  resize(std::max(klient.width(), SzerokoscPaskaMenu()),
-         klient.height() + menuBar()->sizeHint().height());
+  const QSize minimum = twipyNaPiksele(frmAnimacja::kMinSzerokosc, frmAnimacja::kMinWysokosc, dpi);
+  const ProstokatPikseli projekt{twipyNaPiksele(frmAnimacja::kLewo, dpi),
+                                 twipyNaPiksele(frmAnimacja::kGora, dpi),
+                                 std::max(klient.width(), SzerokoscPaskaMenu()),
+                                 klient.height() + menuBar()->sizeHint().height()};
+  const QScreen* ekran = screen();
+  const ProstokatPikseli m = ekran == nullptr
+                                 ? projekt
+                                 : MiejsceOknaGlownego(projekt, minimum.width(), minimum.height(),
+                                                       ProstokatZQRect(ekran->availableGeometry()));
+  move(m.x, m.y);
+  resize(m.szerokosc, m.wysokosc);
 }
 
 OknoAnimacjiQt::~OknoAnimacjiQt() { timer1_.stop(); }
 
-void OknoAnimacjiQt::UtworzMenu() {
+void OknoAnimacjiQt::ZbudujMenu(const std::vector<PozycjaMenu>& menu) {
   QMenuBar* pasek = menuBar();
-  for (const PozycjaMenu& p : okno_.Menu()) {
+  // The old items go with their actions: the bar's commands are its children, the entries the
+  // drop-downs'.
+  for (const auto& [nazwa, akcja] : akcje_) {
+    if (akcja->parent() == pasek) delete akcja;
+  }
+  for (QMenu* lista : listy_) delete lista;
+  pasek->clear();
+  listy_.clear();
+  akcje_.clear();
+  mnuPrezentacje_ = nullptr;
+  for (const PozycjaMenu& p : menu) {
     if (p.pozycje.empty()) {
-      QAction* a = pasek->addAction(Q(p.podpis));
-      akcje_[p.nazwa] = a;
-      connect(a, &QAction::triggered, this,
-              [this, nazwa = p.nazwa] { Zglos([this, &nazwa] { okno_.Wybierz(nazwa); }); });
+      DodajPolecenie(pasek, p);
       continue;
     }
-    QMenu* menu = pasek->addMenu(Q(p.podpis));
-    akcje_[p.nazwa] = menu->menuAction();
-    if (p.nazwa == "mnuPrezentacje") mnuPrezentacje_ = menu;
-    for (const PozycjaMenu& wpis : p.pozycje) {
-      QAction* a = menu->addAction(Q(wpis.podpis));
-      akcje_[wpis.nazwa] = a;
-      connect(a, &QAction::triggered, this,
-              [this, nazwa = wpis.nazwa] { Zglos([this, &nazwa] { okno_.Wybierz(nazwa); }); });
-    }
+    QMenu* lista = pasek->addMenu(Q(p.podpis));
+    listy_.push_back(lista);
+    akcje_[p.nazwa] = lista->menuAction();
+    PokazPozycje(p);
+    if (p.nazwa == "mnuPrezentacje") mnuPrezentacje_ = lista;
+    for (const PozycjaMenu& wpis : p.pozycje) DodajPolecenie(lista, wpis);
   }
+}
+
+QAction* OknoAnimacjiQt::DodajPolecenie(QWidget* gdzie, const PozycjaMenu& p) {
+  auto* a = new QAction(Q(p.podpis), gdzie);
+  gdzie->addAction(a);
+  akcje_[p.nazwa] = a;
+  if (p.wybor) {
+    connect(a, &QAction::triggered, this,
+            [this, wybor = *p.wybor] { zglos_(zdarzenia::Wybrano{wybor}); });
+  }
+  PokazPozycje(p);
+  return a;
 }
 
 QAction* OknoAnimacjiQt::Akcja(const std::string& nazwa) const {
   const auto it = akcje_.find(nazwa);
   return it == akcje_.end() ? nullptr : it->second;
+}
+
+void OknoAnimacjiQt::PokazPozycje(const PozycjaMenu& p) {
+  QAction* a = Akcja(p.nazwa);
+  if (a == nullptr) return;
+  const QString podpis = Q(p.podpis);
+  if (a->text() != podpis) a->setText(podpis);
+  if (a->isEnabled() != p.wlaczona) a->setEnabled(p.wlaczona);
+  if (a->isVisible() != p.widoczna) a->setVisible(p.widoczna);
 }
 
 int OknoAnimacjiQt::SzerokoscPaskaMenu() {
@@ -134,51 +169,26 @@ int OknoAnimacjiQt::SzerokoscPaskaMenu() {
   return szerokosc;
 }
 
-void OknoAnimacjiQt::Zglos(const std::function<void()>& zdarzenie) {
-  zdarzenie();
-  if (poZdarzeniu_) poZdarzeniu_();
-}
-
-void OknoAnimacjiQt::Odzwierciedl() {
-  if (okno_.Tytul() != pokazanyTytul_) {
-    pokazanyTytul_ = okno_.Tytul();
-    setWindowTitle(Q(pokazanyTytul_));
-  }
-  OdzwierciedlMenu();
-  if (okno_.Timer1Wlaczony() != timer1_.isActive()) {
-    if (okno_.Timer1Wlaczony()) {
+void OknoAnimacjiQt::Pokaz(const ZmianyOknaGlownego& z) {
+  if (z.tytul) setWindowTitle(Q(*z.tytul));
+  if (z.menu) ZbudujMenu(*z.menu);
+  for (const PozycjaMenu& p : z.pozycje) PokazPozycje(p);
+  // A timer that runs keeps its beat: it is started only when it is off.
+  if (z.timer1 && *z.timer1 != timer1_.isActive()) {
+    if (*z.timer1) {
       timer1_.start();
     } else {
       timer1_.stop();
     }
   }
-  if (okno_.CzyWidoczne() && !isVisible()) show();
-  OdzwierciedlObraz();
+  if (z.pokaz && !isVisible()) show();
+  PokazObraz(z.obraz);
 }
 
-void OknoAnimacjiQt::OdzwierciedlMenu() {
-  // Only what changed since the last time reaches Qt: this runs after every tick.
-  if (okno_.Menu() == pokazaneMenu_) return;
-  auto odzwierciedl = [this](const PozycjaMenu& p) {
-    QAction* a = Akcja(p.nazwa);
-    const QString podpis = Q(p.podpis);
-    if (a->text() != podpis) a->setText(podpis);
-    if (a->isEnabled() != p.wlaczona) a->setEnabled(p.wlaczona);
-    if (a->isVisible() != p.widoczna) a->setVisible(p.widoczna);
-  };
-  for (const PozycjaMenu& p : okno_.Menu()) {
-    odzwierciedl(p);
-    for (const PozycjaMenu& wpis : p.pozycje) odzwierciedl(wpis);
-  }
-  pokazaneMenu_ = okno_.Menu();
-}
-
-void OknoAnimacjiQt::OdzwierciedlObraz() {
-  const PowierzchniaRysowania& p = okno_.Powierzchnia();
-  const std::vector<ProstokatPikseli>& zmiany = okno_.Powierzchnia().PobierzZmiany();
+void OknoAnimacjiQt::PokazObraz(const std::vector<ProstokatPikseli>& zmiany) {
   if (zmiany.empty()) return;
   // Device pixels to the logical pixels that hold them.
-  const double dpr = p.PikseleUrzadzenia();
+  const double dpr = powierzchnia_.PikseleUrzadzenia();
   QRegion obszar;
   for (const ProstokatPikseli& z : zmiany) {
     const int lewo = static_cast<int>(std::floor(z.x / dpr));
@@ -193,9 +203,8 @@ void OknoAnimacjiQt::OdzwierciedlObraz() {
 void OknoAnimacjiQt::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   PrzyciagnijDoMinimum();
-  Zglos([this] {
-    okno_.Form_Resize(obszar_->width(), obszar_->height(), obszar_->devicePixelRatioF());
-  });
+  zglos_(
+      zdarzenia::ZmianaRozmiaru{obszar_->width(), obszar_->height(), obszar_->devicePixelRatioF()});
 }
 
 void OknoAnimacjiQt::PrzyciagnijDoMinimum() {
@@ -211,8 +220,19 @@ void OknoAnimacjiQt::PrzyciagnijDoMinimum() {
   }
 }
 
+void OknoAnimacjiQt::ZglosKolorOkna() {
+  zglos_(zdarzenia::ZmianaKoloruOkna{KolorZQColor(palette().color(QPalette::Window))});
+}
+
+// A new colour scheme clears the box to its window colour, or to white where the gas would not
+// show on it.
+void OknoAnimacjiQt::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange) ZglosKolorOkna();
+}
+
 void OknoAnimacjiQt::closeEvent(QCloseEvent* e) {
-  Zglos([this] { okno_.Form_Unload(); });
+  zglos_(zdarzenia::ZamkniecieGlownego{});
   QMainWindow::closeEvent(e);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "control/frm_animacja.h"
+#include "control/zmiany_okien.h"
+#include "ui/zglaszanie.h"
 
 class QAction;
 class QMenu;
@@ -30,19 +32,16 @@ class ObszarRysowania : public QWidget {
   const PowierzchniaRysowania& powierzchnia_;
 };
 
-// The main window on the desktop: shows frmAnimacja's state (its caption, menu, timer and
-// picture) and reports every event to it. po_zdarzeniu runs after each event it reports, to show
-// the program's new state.
+// The main window on the desktop: applies the main window's part of each change set (its caption,
+// menu, timer and picture) and reports every event through zglos. It shows frmAnimacja's picture
+// straight from its memory, in the window background colour of the desktop's palette.
 class OknoAnimacjiQt : public QMainWindow {
  public:
-  OknoAnimacjiQt(frmAnimacja& okno, std::function<void()> poZdarzeniu, QWidget* parent = nullptr);
+  OknoAnimacjiQt(frmAnimacja& okno, Zglaszanie zglos, QWidget* parent = nullptr);
   ~OknoAnimacjiQt() override;
 
-  // Shows frmAnimacja's state: the caption, the menu, Timer1, the window shown, and the parts of
-  // the picture that changed.
-  void Odzwierciedl();
+  void Pokaz(const ZmianyOknaGlownego& zmiany);
 
-  frmAnimacja& Okno() { return okno_; }
   QTimer& Timer1() { return timer1_; }
   ObszarRysowania* Obszar() const { return obszar_; }
   // The menu item of that name ("mnuStartStop", "mnuPrezentacja3"), or null.
@@ -53,25 +52,25 @@ class OknoAnimacjiQt : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
-  void UtworzMenu();
-  void OdzwierciedlMenu();
-  void OdzwierciedlObraz();
+  // The menu bar made anew with those items; every item and entry then looks as given.
+  void ZbudujMenu(const std::vector<PozycjaMenu>& menu);
+  QAction* DodajPolecenie(QWidget* gdzie, const PozycjaMenu& p);
+  void PokazPozycje(const PozycjaMenu& p);
+  void PokazObraz(const std::vector<ProstokatPikseli>& zmiany);
   // The menu bar's width with the widest caption of every item that changes its caption.
   int SzerokoscPaskaMenu();
-  // Runs a report to frmAnimacja, then shows the new state.
-  void Zglos(const std::function<void()>& zdarzenie);
   void PrzyciagnijDoMinimum();
+  void ZglosKolorOkna();
 
-  frmAnimacja& okno_;
-  std::function<void()> poZdarzeniu_;
+  const PowierzchniaRysowania& powierzchnia_;
+  Zglaszanie zglos_;
   ObszarRysowania* obszar_;
   QTimer timer1_;
   std::map<std::string, QAction*> akcje_;
-  // What the window shows now, as frmAnimacja had it.
-  std::vector<PozycjaMenu> pokazaneMenu_;
-  std::string pokazanyTytul_;
+  std::vector<QMenu*> listy_;  // the drop-downs, which a new menu bar replaces
   QMenu* mnuPrezentacje_ = nullptr;
 };
 

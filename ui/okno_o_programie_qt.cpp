@@ -6,7 +6,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "control/kontrast.h"
 #include "ui/ikona_programu.h"
+#include "ui/kolory_qt.h"
 #include "ui/twipy.h"
 
 namespace kinemol::ui {
@@ -15,9 +17,11 @@ namespace {
 
 QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
+// Black, as designed, where it is legible on the window's colour; a dark scheme gets white.
 void UstawCzarnyTekst(QLabel* etykieta) {
   QPalette paleta = etykieta->palette();
-  paleta.setColor(QPalette::WindowText, Qt::black);
+  const std::int32_t tlo = KolorZQColor(paleta.color(QPalette::Window));
+  paleta.setColor(QPalette::WindowText, KolorQ(KolorTekstu(kKolorCzarny, tlo)));
   etykieta->setPalette(paleta);
 }
 
@@ -37,17 +41,16 @@ QRect Miejsce(const QWidget& okno, std::string_view kontrolka) {
 
 }  // namespace
 
-OknoOProgramieQt::OknoOProgramieQt(frmAbout& okno, std::function<void()> poZdarzeniu)
+OknoOProgramieQt::OknoOProgramieQt(const TekstyOProgramie& teksty, Zglaszanie zglos)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      okno_(okno),
-      poZdarzeniu_(std::move(poZdarzeniu)) {
+      zglos_(std::move(zglos)) {
   UtworzOkno();
   UtworzNaglowek();
   UtworzOpis();
   UtworzPrzyciski();
-  Form_Load();
+  Form_Load(teksty);
 }
 
 void OknoOProgramieQt::UtworzOkno() {
@@ -104,9 +107,9 @@ void OknoOProgramieQt::UtworzPrzyciski() {
   cmdSysInfo->setGeometry(Miejsce(*this, "cmdSysInfo"));
   cmdOK->setFocus();
 
-  connect(cmdOK, &QPushButton::clicked, this, [this] { Zglos([this] { okno_.cmdOK_Click(); }); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { zglos_(zdarzenia::KlikniecieOK{}); });
   connect(cmdSysInfo, &QPushButton::clicked, this,
-          [this] { Zglos([this] { okno_.cmdSysInfo_Click(); }); });
+          [this] { zglos_(zdarzenia::KlikniecieSysInfo{}); });
 }
 
 QLabel* OknoOProgramieQt::Etykieta(const char* nazwa, QRect geometria) {
@@ -119,8 +122,7 @@ QLabel* OknoOProgramieQt::Etykieta(const char* nazwa, QRect geometria) {
   return l;
 }
 
-void OknoOProgramieQt::Form_Load() {
-  const TekstyOProgramie& t = okno_.Teksty();
+void OknoOProgramieQt::Form_Load(const TekstyOProgramie& t) {
   setWindowTitle(Q(t.tytulOkna));
   lblVersion->setText(Q(t.lblVersion));
   lblTitle->setText(Q(t.lblTitle));
@@ -131,19 +133,14 @@ void OknoOProgramieQt::Form_Load() {
   cmdSysInfo->setText(Q(t.cmdSysInfo));
 }
 
-void OknoOProgramieQt::Zglos(const std::function<void()>& zdarzenie) {
-  zdarzenie();
-  if (poZdarzeniu_) poZdarzeniu_();
-}
-
 void OknoOProgramieQt::closeEvent(QCloseEvent* event) {
-  Zglos([this] { okno_.Zamknij(); });
+  zglos_(zdarzenia::ZamkniecieOProgramie{});
   QDialog::closeEvent(event);
 }
 
 // Esc closes the window just as OK does.
 void OknoOProgramieQt::reject() {
-  Zglos([this] { okno_.Zamknij(); });
+  zglos_(zdarzenia::ZamkniecieOProgramie{});
   QDialog::reject();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "control/frm_about.h"
+#include "ui/zglaszanie.h"
 
 class QFrame;
 class QLabel;
@@ -10,13 +11,13 @@ class QPushButton;
 
 namespace kinemol::ui {
 
-// The About window on the desktop: frmAbout's texts, its buttons reported to it. Non-modal, fixed
-// size; one window for each opening of frmAbout, deleted when closed.
+// The About window on the desktop: the texts of one opening, its buttons and close box reported
+// through zglos. Non-modal, fixed size; one window for each opening, deleted when closed.
 class OknoOProgramieQt : public QDialog {
   Q_OBJECT
 
  public:
-  OknoOProgramieQt(frmAbout& okno, std::function<void()> poZdarzeniu);
+  OknoOProgramieQt(const TekstyOProgramie& teksty, Zglaszanie zglos);
 
   QLabel* picIcon;
   QLabel* lblTitle;
@@ -42,11 +43,9 @@ class OknoOProgramieQt : public QDialog {
   void UtworzPrzyciski();
   // A label for plain text, wrapped, at the top left of its place.
   QLabel* Etykieta(const char* nazwa, QRect geometria);
-  void Form_Load();
-  void Zglos(const std::function<void()>& zdarzenie);
+  void Form_Load(const TekstyOProgramie& t);
 
-  frmAbout& okno_;
-  std::function<void()> poZdarzeniu_;
+  Zglaszanie zglos_;
 };
 
 }  // namespace kinemol::ui

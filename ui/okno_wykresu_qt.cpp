@@ -7,10 +7,12 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
 
+#include "control/tekst_w_oknie.h"
 #include "ui/rozklad_na_wykresie.h"
 #include "ui/twipy.h"
 #include "ui/wykres_slupkowy.h"
@@ -32,35 +34,22 @@ void UstawTekst(QLabel* etykieta, const std::string& tekst) {
 
 }  // namespace
 
-char SeparatorSystemu() {
-  const QString kropka = QLocale::system().decimalPoint();
-  if (kropka.size() == 1 && kropka.at(0).unicode() > 0x20 && kropka.at(0).unicode() < 0x7f) {
-    return kropka.at(0).toLatin1();
-  }
-  return '.';
-}
+char SeparatorSystemu() { return ZwyklySeparator(QLocale::system().decimalPoint().toStdString()); }
 
-OknoWykresuQt::OknoWykresuQt(frmWykres& okno, const QWidget* glowne,
-                             std::function<void()> poZdarzeniu, QWidget* parent)
+OknoWykresuQt::OknoWykresuQt(frmWykres& okno, const QWidget* glowne, Zglaszanie zglos,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      okno_(okno),
       glowne_(glowne),
-      poZdarzeniu_(std::move(poZdarzeniu)),
+      zglos_(std::move(zglos)),
       mschart1_(new WykresSlupkowy(this)),
-      lblNaWykresie_{new QLabel(this), new QLabel(this), new QLabel(this)},
+      etykiety_{},
       line1_(new QFrame(this)),
-      lblLiczbaCzastek_(new QLabel(this)),
-      lblSrednia_(new QLabel(this)),
-      lblMaksimum_(new QLabel(this)),
-      lblOdchylenieStand_(new QLabel(this)),
-      lblMinimum_(new QLabel(this)),
-      lblSzerokoscPrzedzialu_(new QLabel(this)),
-      lblSumaKwadratow_(new QLabel(this)),
       list1_(new QListWidget(this)),
       text1_(new QPlainTextEdit(this)),
       timer2_(new QTimer(this)) {
-  okno_.setSeparatorDziesietny(SeparatorSystemu());
+  okno.setSeparatorDziesietny(SeparatorSystemu());
+  for (QLabel*& l : etykiety_) l = new QLabel(this);
   UtworzOkno();
   UtworzWykres();
   UtworzEtykiety();
@@ -68,10 +57,15 @@ OknoWykresuQt::OknoWykresuQt(frmWykres& okno, const QWidget* glowne,
   UtworzText1();
   timer2_->setObjectName(QStringLiteral("Timer2"));
   timer2_->setInterval(frmWykres::kInterwalTimer2);
-  connect(timer2_, &QTimer::timeout, this, [this] { Zglos([this] { okno_.TykniecieTimer2(); }); });
-  wersja_ = okno_.Wersja() - 1;  // the first mirroring shows the content
-  zaladowania_ = okno_.Zaladowania();
-  Odzwierciedl();
+  connect(timer2_, &QTimer::timeout, this, [this] { zglos_(zdarzenia::TykniecieTimer2{}); });
+  hide();
+}
+
+QLabel* OknoWykresuQt::Etykieta(std::string_view nazwa) const {
+  for (std::size_t i = 0; i < etykiety_.size(); ++i) {
+    if (nazwa == kEtykietyOknaStatystyk[i].nazwa) return etykiety_[i];
+  }
+  return nullptr;
 }
 
 OknoWykresuQt::~OknoWykresuQt() { timer2_->stop(); }
@@ -101,8 +95,10 @@ void OknoWykresuQt::UstawMiejscePoczatkowe() {
   const QSize ramka =
       glowne_ != nullptr ? glowne_->frameGeometry().size() - glowne_->size() : QSize();
   const QSize rozmiar = size() + ramka;
-  const PunktPikseli p = MiejsceOknaStatystyk(ProstokatZQRect(glowne), rozmiar.width(),
-                                              rozmiar.height(), dpiOkna(*this));
+  const QScreen* ekran = glowne_ != nullptr ? glowne_->screen() : screen();
+  const PunktPikseli p = MiejsceOknaStatystyk(
+      ProstokatZQRect(glowne), rozmiar.width(), rozmiar.height(), dpiOkna(*this),
+      ekran != nullptr ? std::optional(ProstokatZQRect(ekran->availableGeometry())) : std::nullopt);
   move(p.x, p.y);
 }
 
@@ -110,26 +106,14 @@ void OknoWykresuQt::UtworzWykres() {
   mschart1_->setObjectName(QStringLiteral("MSChart1"));
   mschart1_->setGeometry(Miejsce(*this, "MSChart1"));
 
-  for (std::size_t i = 0; i < 3; ++i) {
-    QLabel* l = lblNaWykresie_.at(i);
-    l->setObjectName(QStringLiteral("LblNaWykresie_%1").arg(i));
-    l->setGeometry(Miejsce(*this, "LblNaWykresie" + std::to_string(i)));
-    l->setAlignment(Qt::AlignCenter);
-  }
-  // The bars span the chart's value axis from the middle of the left label under it to the
-  // middle of the right one, so those labels stand at the ends of the scale.
-  const double dpi = dpiOkna(*this);
-  const QRect lewy = lblNaWykresie_[0]->geometry();
-  const QRect prawy = lblNaWykresie_[2]->geometry();
-  const double x0 = lewy.center().x() - mschart1_->x();
-  const double x1 = prawy.center().x() - mschart1_->x();
-  const double gora = twipyNaPiksele(150, dpi);
-  const double dol = mschart1_->height() - twipyNaPiksele(90, dpi);
-  mschart1_->chart()->setPlotArea(QRectF(x0, gora, x1 - x0, dol - gora));
+  const double naPiksele = dpiOkna(*this) / 1440.0;
+  const ObszarWykresu o = ObszarWykresuStatystyk();
+  mschart1_->chart()->setPlotArea(QRectF(o.lewo * naPiksele, o.gora * naPiksele,
+                                         (o.prawo - o.lewo) * naPiksele,
+                                         (o.dol - o.gora) * naPiksele));
   rozklad_ = new RozkladNaWykresie(
-      mschart1_, this, Miejsce(*this, "LblRozkladTeoretyczny"), [this](bool widoczny) {
-        Zglos([this, widoczny] { okno_.UstawWidocznoscTeorii(widoczny); });
-      });
+      mschart1_, this, Miejsce(*this, "LblRozkladTeoretyczny"),
+      [this](bool widoczna) { zglos_(zdarzenia::WidocznoscTeorii{widoczna}); });
 }
 
 void OknoWykresuQt::UtworzEtykiety() {
@@ -140,19 +124,13 @@ void OknoWykresuQt::UtworzEtykiety() {
   const QRect linia = Miejsce(*this, "Line1");
   line1_->setGeometry(linia.x(), linia.y() - 1, linia.width(), 3);
 
-  const std::pair<QLabel*, const char*> etykiety[] = {
-      {lblLiczbaCzastek_, "LblLiczbaCzastek"},
-      {lblSrednia_, "LblSrednia"},
-      {lblMaksimum_, "LblMaksimum"},
-      {lblOdchylenieStand_, "LblOdchylenieStand"},
-      {lblMinimum_, "LblMinimum"},
-      {lblSzerokoscPrzedzialu_, "LblSzerokoscPrzedzialu"},
-      {lblSumaKwadratow_, "LblSumaKwadratow"},
-  };
-  for (const auto& [etykieta, nazwa] : etykiety) {
-    etykieta->setObjectName(QString::fromLatin1(nazwa));
-    etykieta->setGeometry(Miejsce(*this, nazwa));
+  for (std::size_t i = 0; i < etykiety_.size(); ++i) {
+    const char* nazwa = kEtykietyOknaStatystyk[i].nazwa;
+    etykiety_[i]->setObjectName(QString::fromLatin1(nazwa));
+    etykiety_[i]->setGeometry(Miejsce(*this, nazwa));
   }
+  // The scale under the chart stands centred under its place.
+  for (int i = 0; i < 3; ++i) LblNaWykresie(i)->setAlignment(Qt::AlignCenter);
   // Every label, those under the chart included, in the colour of window backgrounds.
   QPalette paletaEtykiet = palette();
   paletaEtykiet.setColor(QPalette::Window, palette().color(QPalette::Base));
@@ -167,7 +145,7 @@ void OknoWykresuQt::UtworzListe() {
   list1_->setGeometry(Miejsce(*this, "List1"));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list1_, &QListWidget::currentRowChanged, this,
-          [this](int wiersz) { Zglos([this, wiersz] { okno_.List1_Click(wiersz); }); });
+          [this](int wiersz) { zglos_(zdarzenia::WybranoWiersz{wiersz}); });
 }
 
 void OknoWykresuQt::UtworzText1() {
@@ -184,76 +162,64 @@ void OknoWykresuQt::UtworzText1() {
   text1_->setFont(czcionka);
 }
 
-void OknoWykresuQt::Zglos(const std::function<void()>& zdarzenie) {
-  zdarzenie();
-  if (poZdarzeniu_) poZdarzeniu_();
-}
-
-void OknoWykresuQt::Odzwierciedl() {
-  if (okno_.Wersja() != wersja_) {
-    wersja_ = okno_.Wersja();
-    OdzwierciedlTresc();
-    OdzwierciedlListe();
+void OknoWykresuQt::Pokaz(const ZmianyOknaStatystyk& z) {
+  if (z.tresc) {
+    tresc_ = *z.tresc;
+    PokazTresc();
   }
-  if (okno_.Zaladowania() != zaladowania_) {
-    // A window loaded again starts from its designed place, not where it was left.
-    zaladowania_ = okno_.Zaladowania();
-    UstawMiejscePoczatkowe();
-  }
-  if (okno_.CzyTimer2Wlaczony() != timer2_->isActive()) {
-    // A timer that runs keeps its beat: it is started only when it is off.
-    if (okno_.CzyTimer2Wlaczony()) {
+  if (z.teoria) teoria_ = *z.teoria;
+  if (z.tresc || z.teoria) PokazWykres();
+  if (z.wybrany) wybrany_ = *z.wybrany;
+  if (z.lista) PokazListe(*z.lista);
+  if (z.lista || z.wybrany) PokazWybrany();
+  // A window loaded again starts from its designed place, not where it was left.
+  if (z.zaladowano) UstawMiejscePoczatkowe();
+  // A timer that runs keeps its beat: it is started only when it is off.
+  if (z.timer2 && *z.timer2 != timer2_->isActive()) {
+    if (*z.timer2) {
       timer2_->start();
     } else {
       timer2_->stop();
     }
   }
-  if (okno_.CzyWidoczne() != isVisible()) setVisible(okno_.CzyWidoczne());
-  // A repaint the program asks for (Odmalowania) is done by the mirroring above: every control
-  // whose content changed repaints itself, and a repaint of the whole window on top of that
-  // would draw the chart twice every second for nothing.
+  if (z.widoczne && *z.widoczne != isVisible()) setVisible(*z.widoczne);
+  // A repaint the program asks for (odmaluj) is done above: every control whose content changed
+  // repaints itself, and a repaint of the whole window on top of that would draw the chart twice
+  // every second for nothing.
 }
 
-void OknoWykresuQt::OdzwierciedlTresc() {
-  const TrescOknaStatystyk& t = okno_.Tresc();
+void OknoWykresuQt::PokazTresc() {
+  const TrescOknaStatystyk& t = tresc_;
   const QString tytul = Q(t.tytul);
   if (windowTitle() != tytul) setWindowTitle(tytul);
-  for (std::size_t i = 0; i < 3; ++i) UstawTekst(lblNaWykresie_.at(i), t.lblNaWykresie.at(i));
-  UstawTekst(lblLiczbaCzastek_, t.lblLiczbaCzastek);
-  UstawTekst(lblSrednia_, t.lblSrednia);
-  UstawTekst(lblMaksimum_, t.lblMaksimum);
-  UstawTekst(lblOdchylenieStand_, t.lblOdchylenieStand);
-  UstawTekst(lblMinimum_, t.lblMinimum);
-  UstawTekst(lblSzerokoscPrzedzialu_, t.lblSzerokoscPrzedzialu);
-  UstawTekst(lblSumaKwadratow_, t.lblSumaKwadratow);
-  // The box shows one line per line of the text; it is laid out again only when the text changed.
-  if (t.text1 != pokazanyText1_) {
-    pokazanyText1_ = t.text1;
-    QString wiersze = Q(t.text1);
-    wiersze.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text1_->setPlainText(wiersze);
+  for (std::size_t i = 0; i < etykiety_.size(); ++i) {
+    UstawTekst(etykiety_[i], kEtykietyOknaStatystyk[i].tekst(t));
   }
-  mschart1_->UstawDane(t.wykres.slupki, t.wykres.os);
-  rozklad_->Ustaw(t.wykres.teoria, t.wykres.opisTeorii, okno_.CzyTeoriaWidoczna());
+  // The box shows one line per line of the text; it is laid out again only when the text changed.
+  const QString wiersze = Q(WierszeLF(t.text1));
+  if (text1_->toPlainText() != wiersze) text1_->setPlainText(wiersze);
+}
+
+void OknoWykresuQt::PokazWykres() {
+  const TrescWykresu& w = tresc_.wykres;
+  mschart1_->UstawDane(w.slupki, w.os);
+  rozklad_->Ustaw(w.teoria, w.opisTeorii, teoria_);
   mschart1_->Przerysuj();
 }
 
-void OknoWykresuQt::OdzwierciedlListe() {
+void OknoWykresuQt::PokazListe(const std::vector<std::string>& wpisy) {
   const QSignalBlocker blokada(list1_);
-  const std::vector<std::string>& wpisy = okno_.List1();
-  bool takieSame = list1_->count() == static_cast<int>(wpisy.size());
-  for (int i = 0; takieSame && i < list1_->count(); ++i) {
-    takieSame = list1_->item(i)->text() == Q(wpisy[static_cast<std::size_t>(i)]);
-  }
-  if (!takieSame) {
-    list1_->clear();
-    for (const std::string& w : wpisy) list1_->addItem(Q(w));
-  }
-  if (list1_->currentRow() != okno_.List1Wybrany()) list1_->setCurrentRow(okno_.List1Wybrany());
+  list1_->clear();
+  for (const std::string& w : wpisy) list1_->addItem(Q(w));
+}
+
+void OknoWykresuQt::PokazWybrany() {
+  const QSignalBlocker blokada(list1_);
+  if (list1_->currentRow() != wybrany_) list1_->setCurrentRow(wybrany_);
 }
 
 void OknoWykresuQt::closeEvent(QCloseEvent* event) {
-  Zglos([this] { okno_.Zamknij(); });
+  zglos_(zdarzenia::ZamkniecieStatystyk{});
   event->accept();
 }
 
@@ -261,14 +227,14 @@ void OknoWykresuQt::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
     const bool normalny = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    Zglos([this, normalny] { okno_.ZmianaStanuOkna(normalny); });
+    zglos_(zdarzenia::ZmianaStanuStatystyk{normalny});
   }
 }
 
 // A double-click anywhere on the window that no control takes for itself (the labels pass it
 // on).
 void OknoWykresuQt::mouseDoubleClickEvent(QMouseEvent* event) {
-  Zglos([this] { okno_.Form_DblClick(); });
+  zglos_(zdarzenia::PodwojneKlikniecie{});
   event->accept();
 }
 

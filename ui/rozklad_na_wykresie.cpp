@@ -13,10 +13,6 @@
 
 namespace kinemol::ui {
 
-namespace {
-const QColor kKolorTeorii(0xd0, 0x20, 0x20);  // red against the blue bars
-}  // namespace
-
 RozkladNaWykresie::RozkladNaWykresie(WykresSlupkowy* wykres, QWidget* okno, const QRect& miejsce,
                                      std::function<void(bool)> przelaczono)
     : QObject(wykres),
@@ -24,11 +20,11 @@ RozkladNaWykresie::RozkladNaWykresie(WykresSlupkowy* wykres, QWidget* okno, cons
       polecenie_(new QAction(QString::fromUtf8(frmWykres::kPolecenieTeorii), wykres)),
       opis_(new QLabel(okno)) {
   linia_->setName(QString::fromUtf8(Tekst(IdTekstu::kLiniaTeorii)));
-  QPen pioro(kKolorTeorii, 2);
+  QPen pioro(KolorQ(kWygladWykresu.kolorTeorii), kWygladWykresu.gruboscTeorii);
   pioro.setCosmetic(true);
   linia_->setPen(pioro);
   linia_->setPointsVisible(true);
-  linia_->setMarkerSize(4);
+  linia_->setMarkerSize(kWygladWykresu.srednicaZnacznika);
   // On the bars' own axes: bar k stands at k.
   wykres->chart()->addSeries(linia_);
   linia_->attachAxis(wykres->OsX());

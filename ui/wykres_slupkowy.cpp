@@ -23,10 +23,11 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   wykres->legend()->hide();
   wykres->setMargins(QMargins(0, 0, 0, 0));
   wykres->setBackgroundRoundness(0);
-  slupki_->setColor(QColor(0x1f, 0x5f, 0xbf));
-  slupki_->setBorderColor(QColor(0x1f, 0x5f, 0xbf));
+  const WygladWykresu& w = kWygladWykresu;
+  slupki_->setColor(KolorQ(w.kolorSlupkow));
+  slupki_->setBorderColor(KolorQ(w.kolorSlupkow));
   seria_->append(slupki_);
-  seria_->setBarWidth(0.8);
+  seria_->setBarWidth(w.szerokoscSlupka);
   wykres->addSeries(seria_);
 
   // A value axis from -0.5 to N - 0.5 keeps bar k centred on k; its labels would be interval
@@ -34,12 +35,18 @@ WykresSlupkowy::WykresSlupkowy(QWidget* parent)
   osX_->setLabelsVisible(false);
   osX_->setTickType(QValueAxis::TicksDynamic);
   osX_->setTickAnchor(-0.5);
-  osX_->setTickInterval(5);
+  osX_->setTickInterval(w.KrokSiatki(1));
   osX_->setRange(-0.5, 0.5);
   // The count axis is labelled at 0, at every round step and at its top.
   osY_->setLabelFormat(QStringLiteral("%.0f"));
   osY_->setTickType(QValueAxis::TicksDynamic);
   osY_->setTickAnchor(0);
+  wykres->setBackgroundBrush(KolorQ(w.kolorTla));
+  for (QValueAxis* os : {osX_, osY_}) {
+    os->setGridLineColor(KolorQ(w.kolorSiatki));
+    os->setLinePenColor(KolorQ(w.kolorOsi));
+    os->setLabelsBrush(KolorQ(w.kolorTekstu));
+  }
   UstawPodzialke(PodzialkaOsi{});
   wykres->addAxis(osX_, Qt::AlignBottom);
   wykres->addAxis(osY_, Qt::AlignLeft);
@@ -64,7 +71,7 @@ void WykresSlupkowy::UstawDane(const std::vector<double>& slupki, const Podzialk
     slupki_->append(QList<qreal>(slupki.begin(), slupki.end()));
     const auto przedzialy = static_cast<qreal>(std::max<qsizetype>(n, 1));
     osX_->setRange(-0.5, przedzialy - 0.5);
-    osX_->setTickInterval(przedzialy > 25 ? 5 : 1);
+    osX_->setTickInterval(kWygladWykresu.KrokSiatki(static_cast<std::size_t>(n)));
   }
   if (!(os == podzialka_)) UstawPodzialke(os);
 }

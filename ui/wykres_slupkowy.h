@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QChartView>
+#include <QColor>
 #include <QList>
+#include <cstdint>
 #include <vector>
 
 #include "control/wykres.h"
+#include "ui/kolory_qt.h"
 
 class QBarSeries;
 class QBarSet;

@@ -91,7 +91,7 @@ function przygotujTykniecie(n, promien) {
   Kinemol.testy.wstrzymajCzasomierze();
   Kinemol.testy.zaladujDuzyGaz(n, promien);
   const a = Kinemol.aplikacja;
-  if (!a.glowne.IsRunning()) a.zglos(() => a.glowne.Wybierz("mnuStartStop"));
+  if (!a.glowne.IsRunning()) a.zglos(() => a.glowne.Wybierz({Polecenie::mnuStartStop}));
   Kinemol.testy.tykniecia(1); // every point drawn once
   const p = document.getElementById("obraz");
   return { plotno: [p.width, p.height], punkty: n };

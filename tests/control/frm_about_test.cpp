@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{400, 120, 350, 300}},
                    Gdzie::kPod,
                    true},
+        // Nothing in the way: below, before the place on the right.
+        Ustawienie{
+            "BothPlacesFreeBelowFirst", ProstokatPikseli{10, 50, 300, 200}, {}, Gdzie::kPod, true},
+        // The right has room on the screen but holds the statistics window, below is taken too:
+        // the left, a whole window's width left of the main window.
+        Ustawienie{"LeftWithItsOwnWidth",
+                   ProstokatPikseli{395, 50, 215, 200},
+                   {{618, 0, 382, 700}, {395, 258, 215, 300}},
+                   Gdzie::kNaLewo,
+                   true},
         // A small main window with the statistics window just below it.
         Ustawienie{"BesideWhereTheStatisticsAreBelow",
                    ProstokatPikseli{10, 50, 300, 200},

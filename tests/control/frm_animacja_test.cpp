@@ -69,7 +69,7 @@ class FrmAnimacjaTest : public ::testing::Test {
 
 TEST_F(FrmAnimacjaTest, AfterStartUpPresentationFiveIsLoadedAndStopped) {
   EXPECT_EQ(okno.Tytul(), "Jeden gaz z rozproszeniami i ruchomym tłokiem");
-  EXPECT_FLOAT_EQ(sim.PrzyspieszenieTloka(), 0.2f);
+  EXPECT_EQ(sim.PrzyspieszenieTloka(), kPrzyspieszenieTloka);
   EXPECT_TRUE(okno.CzyWidoczne());
   ExpectBiegnie(false);
 
@@ -95,21 +95,35 @@ TEST_F(FrmAnimacjaTest, AfterStartUpPresentationFiveIsLoadedAndStopped) {
   EXPECT_TRUE(Komunikaty().empty());
 }
 
-TEST(FrmAnimacjaMenu, APresentationNameIsShownAsItIsAndMissingEntriesStayHidden) {
+TEST(FrmAnimacjaMenu, TheMenuHasAnEntryForEachPresentationOfTheCollection) {
   testing::RejestrWPamieci rejestr;
   testing::SystemTestowy system;
   Program program{rejestr, system, system, {}};
   Symulacja& sim = program.Sim();
+  frmAnimacja& okno = program.OknoGlowne();
   UstawStartowe(sim);
   sim.Prezentacje.Remove(6);
   sim.Prezentacje.Item(1)->setNazwaDoMenu("Gaz & tłok");
-  program.OknoGlowne().Utworz();
-  EXPECT_EQ(program.OknoGlowne().mnuPrezentacja(1).podpis, "Gaz && tłok");
-  EXPECT_FALSE(program.OknoGlowne().mnuPrezentacja(6).widoczna);
-  program.OknoGlowne().Wybierz("mnuPrezentacja6");  // a hidden entry is no command
-  EXPECT_FALSE(program.OknoGlowne().IsRunning());
-  program.OknoGlowne().Wybierz("mnuNieMa");
-  EXPECT_FALSE(program.OknoGlowne().IsRunning());
+  okno.Utworz();
+  ASSERT_EQ(okno.mnuPrezentacje().pozycje.size(), 5u);
+  EXPECT_EQ(okno.mnuPrezentacja(1).podpis, "Gaz && tłok");  // the name shown as it is
+  okno.Wybierz({Polecenie::mnuPrezentacja, 6});             // no entry, no command
+  okno.Wybierz({Polecenie::mnuPrezentacja, 0});
+  EXPECT_FALSE(okno.IsRunning());
+
+  // Two more presentations are two more entries; the seventh runs the seventh.
+  for (const char* nazwa : {"Szósta", "Siódma"}) {
+    sim.Prezentacje.Add(20, 0, 500, 900, 200, 900, -5, 5, -5, 5, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
+                        0, 1, 20, 0xFF0000, 0, 0, 4, nazwa, "");
+  }
+  okno.Utworz();
+  ASSERT_EQ(okno.mnuPrezentacje().pozycje.size(), 7u);
+  const PozycjaMenu& siodma = okno.mnuPrezentacja(7);
+  EXPECT_EQ(siodma.nazwa, "mnuPrezentacja7");
+  ASSERT_TRUE(siodma.wybor.has_value());
+  okno.Wybierz(*siodma.wybor);
+  EXPECT_TRUE(okno.IsRunning());
+  EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(7));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,10 +214,10 @@ class PrzejscieTest : public FrmAnimacjaTest, public ::testing::WithParamInterfa
   // where open, has had a tick of its own since, so Timer2 is on exactly when the run asks it.
   void Ustaw(const Stan& s) {
     statystyki.ZmianaStanuOkna(true);
-    okno.Wybierz("mnuPrezentacja3");  // running, the statistics shown
-    if (s.gaz != Gaz1::kPoWyborze) okno.Wybierz("mnuUkrywanie");
-    if (s.gaz == Gaz1::kPokazany) okno.Wybierz("mnuUkrywanie");
-    if (s.bieg == Bieg::kStoi) okno.Wybierz("mnuStartStop");
+    okno.Wybierz({Polecenie::mnuPrezentacja, 3});  // running, the statistics shown
+    if (s.gaz != Gaz1::kPoWyborze) okno.Wybierz({Polecenie::mnuUkrywanie});
+    if (s.gaz == Gaz1::kPokazany) okno.Wybierz({Polecenie::mnuUkrywanie});
+    if (s.bieg == Bieg::kStoi) okno.Wybierz({Polecenie::mnuStartStop});
     switch (s.stat) {
       case Stat::kZamkniete:
         statystyki.Zamknij();
@@ -213,7 +227,7 @@ class PrzejscieTest : public FrmAnimacjaTest, public ::testing::WithParamInterfa
         statystyki.UstawTimer2(false);  // what the main window does for a minimised window
         break;
       case Stat::kUkryte:
-        okno.Wybierz("mnuStat");
+        okno.Wybierz({Polecenie::mnuStat});
         break;
       default:
         break;
@@ -228,15 +242,15 @@ class PrzejscieTest : public FrmAnimacjaTest, public ::testing::WithParamInterfa
   void Zdarz(Zdarzenie z) {
     switch (z) {
       case Zdarzenie::kStartStop:
-        return okno.Wybierz("mnuStartStop");
+        return okno.Wybierz({Polecenie::mnuStartStop});
       case Zdarzenie::kPrezentacja:
-        return okno.Wybierz("mnuPrezentacja1");
+        return okno.Wybierz({Polecenie::mnuPrezentacja, 1});
       case Zdarzenie::kRestart:
-        return okno.Wybierz("mnuRestart");
+        return okno.Wybierz({Polecenie::mnuRestart});
       case Zdarzenie::kUkrywanie:
-        return okno.Wybierz("mnuUkrywanie");
+        return okno.Wybierz({Polecenie::mnuUkrywanie});
       case Zdarzenie::kStatystyki:
-        return okno.Wybierz("mnuStat");
+        return okno.Wybierz({Polecenie::mnuStat});
       case Zdarzenie::kZmianaRozmiaru:
         return okno.Form_Resize(450, 320, 1);
       case Zdarzenie::kZamkniecieStatystyk:
@@ -316,21 +330,21 @@ INSTANTIATE_TEST_SUITE_P(Przejscia, PrzejscieTest, ::testing::ValuesIn(kPrzejsci
 // After the window was minimised while shown, hiding it and showing it again must not start its
 // refresh: it is still minimised.
 TEST_F(FrmAnimacjaTest, StatisticsShownAgainWhileMinimisedStayOff) {
-  okno.Wybierz("mnuStat");
+  okno.Wybierz({Polecenie::mnuStat});
   statystyki.ZmianaStanuOkna(false);
   statystyki.UstawTimer2(false);
-  okno.Wybierz("mnuStat");
-  okno.Wybierz("mnuStat");
+  okno.Wybierz({Polecenie::mnuStat});
+  okno.Wybierz({Polecenie::mnuStat});
   EXPECT_TRUE(statystyki.CzyWidoczne());
   EXPECT_FALSE(statystyki.CzyTimer2Wlaczony());
 }
 
 TEST_F(FrmAnimacjaTest, ChoosingAPresentationSetsItUpAndNamesTheWindow) {
-  okno.Wybierz("mnuPrezentacja3");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 3});
   EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(3));
   EXPECT_EQ(okno.Tytul(), "Jeden gaz w stałej objętości z rozproszeniami");
   EXPECT_EQ(sim.IloscCzastek(), 128);
-  okno.Wybierz("mnuRestart");
+  okno.Wybierz({Polecenie::mnuRestart});
   EXPECT_EQ(sim.BiezacaPrezentacja(), sim.Prezentacje.Item(3));
 }
 
@@ -338,14 +352,14 @@ TEST_F(FrmAnimacjaTest, OnlyTheTimersTicksWhileItIsOnAreSteps) {
   const auto x = sim.PolozenieX;
   okno.TykniecieTimer1();  // a tick that arrives after the timer was switched off
   EXPECT_EQ(sim.PolozenieX, x);
-  okno.Wybierz("mnuStartStop");
+  okno.Wybierz({Polecenie::mnuStartStop});
   okno.TykniecieTimer1();
   EXPECT_NE(sim.PolozenieX, x);
   EXPECT_GT(Piksele(kNiebieski), 0);
 }
 
 TEST_F(FrmAnimacjaTest, OnlyTheBaseGasChangesTheMenu) {
-  okno.Wybierz("mnuPrezentacja1");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 1});
   okno.UstawWidocznoscGazu(sim.Gaz2, false);
   EXPECT_FALSE(sim.Gaz2.CzyWyswietl());
   EXPECT_TRUE(sim.Gaz1Widoczny());
@@ -354,8 +368,8 @@ TEST_F(FrmAnimacjaTest, OnlyTheBaseGasChangesTheMenu) {
 
 TEST_F(FrmAnimacjaTest, ClosingTheMainWindowStopsItAndClosesTheStatisticsShownOrHidden) {
   for (bool ukryte : {false, true}) {
-    okno.Wybierz("mnuPrezentacja3");
-    if (ukryte) okno.Wybierz("mnuStat");
+    okno.Wybierz({Polecenie::mnuPrezentacja, 3});
+    if (ukryte) okno.Wybierz({Polecenie::mnuStat});
     ASSERT_TRUE(statystyki.CzyOtwarte());
     okno.Form_Unload();
     EXPECT_FALSE(statystyki.CzyOtwarte()) << ukryte;
@@ -368,32 +382,32 @@ TEST_F(FrmAnimacjaTest, ClosingTheMainWindowStopsItAndClosesTheStatisticsShownOr
 }
 
 TEST_F(FrmAnimacjaTest, AboutCommandOpensItsWindowAndLeavesTheAnimationRunning) {
-  okno.Wybierz("mnuStartStop");
-  okno.Wybierz("mnuOKinemol");
+  okno.Wybierz({Polecenie::mnuStartStop});
+  okno.Wybierz({Polecenie::mnuOKinemol});
   EXPECT_TRUE(program.OknoOProgramie().CzyOtwarte());
   EXPECT_EQ(program.OknoOProgramie().Otwarcia(), 1u);
-  okno.Wybierz("mnuOKinemol");  // open: only brought to the front
+  okno.Wybierz({Polecenie::mnuOKinemol});  // open: only brought to the front
   EXPECT_EQ(program.OknoOProgramie().Otwarcia(), 1u);
   EXPECT_EQ(program.OknoOProgramie().Przywolania(), 1u);
   ExpectBiegnie(true);
 
   okno.UstawOknoOProgramie(nullptr);  // none: nothing happens
-  okno.Wybierz("mnuOKinemol");
+  okno.Wybierz({Polecenie::mnuOKinemol});
   EXPECT_EQ(program.OknoOProgramie().Przywolania(), 1u);
 }
 
 TEST_F(FrmAnimacjaTest, WithoutAStatisticsWindowTheCommandsSkipThatSide) {
   okno.UstawOknoStatystyk(nullptr);
-  okno.Wybierz("mnuStat");
+  okno.Wybierz({Polecenie::mnuStat});
   EXPECT_EQ(okno.mnuStat().podpis, "Pokaż S&tatystyki");
-  okno.Wybierz("mnuPrezentacja1");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 1});
   ExpectBiegnie(true);
   okno.Form_Unload();
   EXPECT_FALSE(statystyki.CzyOtwarte());
 }
 
 TEST_F(FrmAnimacjaTest, TickThatCannotGoOnStopsTheAnimationWithAMessage) {
-  okno.Wybierz("mnuStartStop");
+  okno.Wybierz({Polecenie::mnuStartStop});
   sim.PolozenieTloka = 1e30f;  // beyond a 16-bit position
   okno.TykniecieTimer1();
   ExpectBiegnie(false);
@@ -405,7 +419,7 @@ TEST_F(FrmAnimacjaTest, TickThatCannotGoOnStopsTheAnimationWithAMessage) {
 
 TEST_F(FrmAnimacjaTest, CommandThatCannotBeDoneSaysSoAndKeepsTheLoadedPresentation) {
   sim.Prezentacje.Item(2)->setPromienG1(40000);  // no radius of 16 bits
-  okno.Wybierz("mnuPrezentacja2");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 2});
   const std::vector<std::string> k = Komunikaty();
   ASSERT_EQ(k.size(), 1u);
   EXPECT_EQ(k[0].rfind("Nie można wykonać polecenia: ", 0), 0u) << k[0];
@@ -417,7 +431,7 @@ TEST_F(FrmAnimacjaTest, CommandThatCannotBeDoneSaysSoAndKeepsTheLoadedPresentati
 // Drawing
 
 TEST_F(FrmAnimacjaTest, FixedPistonBandAndTheCutLineOfSmallParticles) {
-  okno.Wybierz("mnuPrezentacja3");  // fixed piston at 100, radius 1
+  okno.Wybierz({Polecenie::mnuPrezentacja, 3});  // fixed piston at 100, radius 1
   SwiatNaPiksele();
   for (std::size_t i = 3; i < sim.PolozenieY.size(); ++i) sim.PolozenieY[i] = 900;
   sim.PolozenieX[1] = 300, sim.PolozenieY[1] = 104;
@@ -437,7 +451,8 @@ TEST_F(FrmAnimacjaTest, FixedPistonBandAndTheCutLineOfSmallParticles) {
 
 // The piston is drawn after the particles: a particle right under it may not cut its band.
 TEST_F(FrmAnimacjaTest, ThePistonEndsEveryTickWhole) {
-  okno.Wybierz("mnuPrezentacja1");  // fixed piston at 100; gas 2 drawn as circles of radius 5
+  okno.Wybierz(
+      {Polecenie::mnuPrezentacja, 1});  // fixed piston at 100; gas 2 drawn as circles of radius 5
   SwiatNaPiksele();
   for (std::size_t i = 1; i < sim.PolozenieY.size(); ++i) {
     sim.PolozenieX[i] = 500;
@@ -460,7 +475,7 @@ TEST_F(FrmAnimacjaTest, ThePistonEndsEveryTickWhole) {
 // the picture stays as it was, for points and for circles.
 TEST_F(FrmAnimacjaTest, DrawingTheSameGasTwiceChangesNothing) {
   for (int k : {3, 6}) {  // points, circles
-    okno.Wybierz("mnuPrezentacja" + std::to_string(k));
+    okno.Wybierz({Polecenie::mnuPrezentacja, k});
     SwiatNaPiksele();
     okno.Timer1_Timer();
     const auto obraz = Obraz();
@@ -475,7 +490,7 @@ TEST_F(FrmAnimacjaTest, EverySetUpStartsTheDrawingAfresh) {
   EXPECT_EQ(r.StarePolozenieX.size(), 129u);
   EXPECT_EQ(r.NarysowanePolozenieTloka, 300.0f);
   okno.Timer1_Timer();  // the drawing notes where it drew
-  okno.Wybierz("mnuPrezentacja4");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 4});
   ASSERT_EQ(r.StarePolozenieX.size(), sim.PolozenieX.size());
   ASSERT_EQ(r.StarePolozenieY.size(), sim.PolozenieY.size());
   for (std::size_t i = 0; i < r.StarePolozenieX.size(); ++i) {
@@ -531,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(Ruchy, RuchTlokaTest,
                                            RuchTloka{300.4f, 299.4f, true, 299}));
 
 TEST_F(FrmAnimacjaTest, BrownianMotionDrawsBlackPointsAndRedCircles) {
-  okno.Wybierz("mnuPrezentacja1");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 1});
   SwiatNaPiksele();
   okno.Timer1_Timer();
 
@@ -561,11 +576,11 @@ TEST_F(FrmAnimacjaTest, BrownianMotionDrawsBlackPointsAndRedCircles) {
 
 // The hide command clears the picture at once: the hidden gas is gone before the next tick.
 TEST_F(FrmAnimacjaTest, HidingTheBaseGasRemovesItAtOnceAndTicksLeaveItOut) {
-  okno.Wybierz("mnuPrezentacja1");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 1});
   SwiatNaPiksele();
   okno.Timer1_Timer();
   ASSERT_GT(Piksele(kCzarny), 0);
-  okno.Wybierz("mnuUkrywanie");
+  okno.Wybierz({Polecenie::mnuUkrywanie});
   EXPECT_EQ(Piksele(kCzarny), 0);
   okno.Timer1_Timer();
   EXPECT_EQ(Piksele(kCzarny), 0);
@@ -574,7 +589,7 @@ TEST_F(FrmAnimacjaTest, HidingTheBaseGasRemovesItAtOnceAndTicksLeaveItOut) {
 }
 
 TEST_F(FrmAnimacjaTest, LargeBallsAreCirclesOfRadiusTwenty) {
-  okno.Wybierz("mnuPrezentacja6");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 6});
   SwiatNaPiksele();
   okno.Timer1_Timer();
   // Most rings of gas 1 show at radius 20 right of their centre (a few may lie under others).
@@ -601,7 +616,7 @@ TEST_F(FrmAnimacjaTest, GasRangeBeyondTheArraysDrawsOnlyExistingParticles) {
 
 // A tick asks for the parts it changed and no more: far less than the whole picture.
 TEST_F(FrmAnimacjaTest, ATickChangesOnlyWhereTheGasAndThePistonAre) {
-  okno.Wybierz("mnuPrezentacja3");
+  okno.Wybierz({Polecenie::mnuPrezentacja, 3});
   okno.Form_Resize(800, 600, 1);
   okno.Powierzchnia().PobierzZmiany();  // the repaints of the set-up and the resize
   okno.TykniecieTimer1();
@@ -611,6 +626,30 @@ TEST_F(FrmAnimacjaTest, ATickChangesOnlyWhereTheGasAndThePistonAre) {
   }
   EXPECT_GT(pokryte, 0);
   EXPECT_LT(pokryte, 800 * 600 / 2);
+}
+
+}  // namespace
+}  // namespace kinemol
+
+namespace kinemol {
+namespace {
+
+// The main window opens wholly on the screen's free area, as large as designed where that fits.
+TEST(MiejsceOknaGlownego, OpensWhollyOnTheScreenAndNoLargerThanIt) {
+  constexpr ProstokatPikseli kProjekt{36, 89, 407, 318};
+  const struct {
+    const char* nazwa;
+    ProstokatPikseli ekran, miejsce;
+  } przypadki[] = {
+      {"room enough", {0, 0, 1024, 768}, kProjekt},
+      {"moved up", {0, 0, 800, 350}, {36, 32, 407, 318}},
+      {"made smaller", {0, 0, 400, 300}, {0, 0, 400, 300}},
+      {"never below the smallest", {0, 0, 150, 100}, {0, 0, 200, 167}},
+      {"a screen not at the origin", {1024, 0, 1024, 768}, {1024, 89, 407, 318}},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(MiejsceOknaGlownego(kProjekt, 200, 167, p.ekran), p.miejsce) << p.nazwa;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <set>
 
 #include "control/program.h"
+#include "control/uklad_okien.h"
 #include "engine/symulacja.h"
 #include "statistics/rozklad_teoretyczny.h"
 #include "support/gaz_testowy.h"
@@ -619,6 +621,67 @@ TEST(MiejsceOknaStatystyk, OpensRightOfAMainWindowThatCoversItsPlace) {
     const ProstokatPikseli okno{p.miejsce.x, p.miejsce.y, 490, 420};
     EXPECT_FALSE(okno.Przecina(p.glowne)) << p.nazwa;
   }
+}
+
+// On a known screen the window opens wholly on it, beside the main window where there is room.
+TEST(MiejsceOknaStatystyk, OpensInsideTheScreenBesideTheMainWindowWhereThereIsRoom) {
+  constexpr double kDpi = 96;
+  constexpr ProstokatPikseli kGlowne{36, 89, 407, 312};
+  const struct {
+    const char* nazwa;
+    ProstokatPikseli glowne, ekran;
+    PunktPikseli miejsce;
+    bool obok;  // whether it leaves the main window free
+  } przypadki[] = {
+      {"1400x900", kGlowne, {0, 0, 1400, 900}, {451, 242}, true},
+      {"1024x768", kGlowne, {0, 0, 1024, 768}, {451, 242}, true},
+      {"main window on the right: below it",
+       {600, 89, 407, 312},
+       {0, 0, 1400, 900},
+       {600, 409},
+       true},
+      {"1400x900 at 200 %: no room, inside", kGlowne, {0, 0, 700, 450}, {210, 30}, false},
+      {"a wide main window: the designed place, inside",
+       {36, 89, 900, 600},
+       {0, 0, 1024, 768},
+       {434, 242},
+       false},
+      {"a screen not at the origin", kGlowne, {1400, 0, 1024, 768}, {1400, 242}, true},
+  };
+  for (const auto& p : przypadki) {
+    const PunktPikseli m = MiejsceOknaStatystyk(p.glowne, 490, 420, kDpi, p.ekran);
+    EXPECT_EQ(m, p.miejsce) << p.nazwa;
+    const ProstokatPikseli okno{m.x, m.y, 490, 420};
+    EXPECT_TRUE(p.ekran.Zawiera(okno)) << p.nazwa;
+    EXPECT_EQ(!okno.Przecina(p.glowne), p.obok) << p.nazwa;
+  }
+}
+
+}  // namespace
+}  // namespace kinemol
+
+namespace kinemol {
+namespace {
+
+// The label table that both front-ends make their labels from: each name has its designed place
+// and reads the text of the same name, and every label of the content is in it once.
+TEST(EtykietyOknaStatystyk, EachNameHasItsPlaceAndItsOwnText) {
+  TrescOknaStatystyk t;
+  t.lblNaWykresie = {"LblNaWykresie0", "LblNaWykresie1", "LblNaWykresie2"};
+  t.lblLiczbaCzastek = "LblLiczbaCzastek";
+  t.lblSrednia = "LblSrednia";
+  t.lblMaksimum = "LblMaksimum";
+  t.lblOdchylenieStand = "LblOdchylenieStand";
+  t.lblMinimum = "LblMinimum";
+  t.lblSzerokoscPrzedzialu = "LblSzerokoscPrzedzialu";
+  t.lblSumaKwadratow = "LblSumaKwadratow";
+  std::set<std::string> nazwy;
+  for (const EtykietaOknaStatystyk& e : kEtykietyOknaStatystyk) {
+    EXPECT_NO_THROW(Kontrolka(kKontrolkiOknaStatystyk, e.nazwa)) << e.nazwa;
+    EXPECT_EQ(e.tekst(t), e.nazwa);
+    nazwy.insert(e.nazwa);
+  }
+  EXPECT_EQ(nazwy.size(), 10u);
 }
 
 }  // namespace

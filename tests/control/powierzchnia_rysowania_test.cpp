@@ -320,51 +320,53 @@ bool Pokrywa(const std::vector<ProstokatPikseli>& zmiany, int x, int y) {
   return false;
 }
 
+// At every kind of device pixel ratio, whole and fractional: a row of dots crosses tile edges
+// everywhere along it.
 TEST_F(PowierzchniaTest, ChangesCoverEveryPixelDrawnAndLittleElse) {
-  Rozmiar(400, 300, 1.5);
-  p.PobierzZmiany();
-  ASSERT_TRUE(p.PobierzZmiany().empty());  // a new size changed everything once
+  for (const double dpr : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(dpr);
+    Rozmiar(400, 300, dpr);
+    p.PobierzZmiany();
+    ASSERT_TRUE(p.PobierzZmiany().empty());  // a new size changed everything once
 
-  std::vector<std::int32_t> przed(static_cast<std::size_t>(p.SzerokoscUrzadzenia()) *
-                                  static_cast<std::size_t>(p.WysokoscUrzadzenia()));
-  for (int y = 0; y < p.WysokoscUrzadzenia(); ++y) {
-    for (int x = 0; x < p.SzerokoscUrzadzenia(); ++x) {
-      przed[static_cast<std::size_t>(y * p.SzerokoscUrzadzenia() + x)] =
-          p.KolorPikselaUrzadzenia(x, y);
-    }
-  }
-  p.Punkt(100, 100, kCzarny);
-  p.Punkt(900, 850, kCzarny);
-  p.Okrag(500, 500, 40, kCzerwony);
-  p.Prostokat(0, 300, 1000, 296, kNiebieski);
-  const std::vector<ProstokatPikseli> zmiany = p.PobierzZmiany();
-  int pokryte = 0;
-  for (const ProstokatPikseli& z : zmiany) {
-    EXPECT_TRUE(
-        (ProstokatPikseli{0, 0, p.SzerokoscUrzadzenia(), p.WysokoscUrzadzenia()}.Zawiera(z)));
-    pokryte += z.szerokosc * z.wysokosc;
-    for (const ProstokatPikseli& inny : zmiany) {
-      if (&inny != &z) {
-        EXPECT_FALSE(z.Przecina(inny));
+    const int szerokosc = p.SzerokoscUrzadzenia(), wysokosc = p.WysokoscUrzadzenia();
+    std::vector<std::int32_t> przed(static_cast<std::size_t>(szerokosc) *
+                                    static_cast<std::size_t>(wysokosc));
+    for (int y = 0; y < wysokosc; ++y) {
+      for (int x = 0; x < szerokosc; ++x) {
+        przed[static_cast<std::size_t>(y * szerokosc + x)] = p.KolorPikselaUrzadzenia(x, y);
       }
     }
-  }
-  for (int y = 0; y < p.WysokoscUrzadzenia(); ++y) {
-    for (int x = 0; x < p.SzerokoscUrzadzenia(); ++x) {
-      if (p.KolorPikselaUrzadzenia(x, y) !=
-          przed[static_cast<std::size_t>(y * p.SzerokoscUrzadzenia() + x)]) {
-        ASSERT_TRUE(Pokrywa(zmiany, x, y)) << x << "," << y;
+    p.Punkt(100, 100, kCzarny);
+    p.Punkt(900, 850, kCzarny);
+    for (double x = 1; x < 1000; x += 7.3) p.Punkt(x, 200 + x / 10, kCzarny);
+    p.Okrag(500, 500, 40, kCzerwony);
+    p.Prostokat(0, 300, 1000, 296, kNiebieski);
+    const std::vector<ProstokatPikseli> zmiany = p.PobierzZmiany();
+    int pokryte = 0;
+    for (const ProstokatPikseli& z : zmiany) {
+      EXPECT_TRUE((ProstokatPikseli{0, 0, szerokosc, wysokosc}.Zawiera(z)));
+      pokryte += z.szerokosc * z.wysokosc;
+      for (const ProstokatPikseli& inny : zmiany) {
+        if (&inny != &z) {
+          EXPECT_FALSE(z.Przecina(inny));
+        }
       }
     }
-  }
-  // A few tiles, not the picture.
-  EXPECT_LT(pokryte, p.SzerokoscUrzadzenia() * p.WysokoscUrzadzenia() / 4);
-  EXPECT_TRUE(p.PobierzZmiany().empty());  // the record starts afresh
+    for (int y = 0; y < wysokosc; ++y) {
+      for (int x = 0; x < szerokosc; ++x) {
+        if (p.KolorPikselaUrzadzenia(x, y) != przed[static_cast<std::size_t>(y * szerokosc + x)]) {
+          ASSERT_TRUE(Pokrywa(zmiany, x, y)) << x << "," << y;
+        }
+      }
+    }
+    // A few tiles, not the picture.
+    EXPECT_LT(pokryte, szerokosc * wysokosc / 4);
+    EXPECT_TRUE(p.PobierzZmiany().empty());  // the record starts afresh
 
-  p.Wyczysc();
-  EXPECT_EQ(
-      p.PobierzZmiany(),
-      (std::vector<ProstokatPikseli>{{0, 0, p.SzerokoscUrzadzenia(), p.WysokoscUrzadzenia()}}));
+    p.Wyczysc();
+    EXPECT_EQ(p.PobierzZmiany(), (std::vector<ProstokatPikseli>{{0, 0, szerokosc, wysokosc}}));
+  }
 }
 
 }  // namespace

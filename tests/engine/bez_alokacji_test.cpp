@@ -36,7 +36,7 @@ TEST_P(BezAlokacji, AStepAfterTheFirstAllocatesNothing) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
   Main(sim);
-  sim.UstawPrzyspieszenieTloka(0.2f);
+  sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   sim.UstawPrezentacje(*sim.Prezentacje.Item(GetParam()));
   sim.KrokSymulacji();  // sizes the collision search's arrays
   alokacje = 0;

@@ -225,6 +225,21 @@ TEST_F(PistonTest, ZeroMassExchangesNothingAndStaysANumber) {
   }
 }
 
+// Each gas strikes the piston with its own mass: a heavy particle of gas 2 pushes the piston up
+// as a one-dimensional elastic collision of its own mass does, kinetic energy kept.
+TEST(KrokSymulacji, EachGasStrikesThePistonWithItsOwnMass) {
+  StanTestowy s(1, 1, 1, 1, 10, 1);
+  s.sim.TlokRuchomy = 1;
+  s.Umiesc(1, 500, 500, 0, 0);   // gas 1, far from the piston
+  s.Umiesc(2, 500, 105, 0, -5);  // gas 2, at the piston and moving up
+  const double m = 10, M = s.sim.MasaTloka, v = -5;
+  s.sim.KrokSymulacji();
+  EXPECT_NEAR(s.sim.PredkoscTloka, 2 * m * v / (m + M), 1e-5);
+  EXPECT_NEAR(s.sim.PredkoscY[2], (m - M) * v / (m + M), 1e-5);
+  const double V = s.sim.PredkoscTloka, v2 = s.sim.PredkoscY[2];
+  EXPECT_NEAR(0.5 * m * v2 * v2 + 0.5 * M * V * V, 0.5 * m * v * v, 1e-4);
+}
+
 TEST(KrokSymulacji, MovablePistonFallsUnderItsAcceleration) {
   StanTestowy s(1, 1, 1);
   s.Umiesc(1, 500, 900, 0, 0);
@@ -243,7 +258,7 @@ TEST(KrokSymulacji, MovablePistonFallsUnderItsAcceleration) {
 
 TEST(KrokSymulacji, FixedPistonNeverMoves) {
   StanTestowy s(1, 1, 1);
-  s.sim.UstawPrzyspieszenieTloka(0.2f);
+  s.sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   for (int k = 0; k < 10; ++k) s.sim.KrokSymulacji();
   EXPECT_EQ(s.sim.PolozenieTloka, 100.0f);
   EXPECT_EQ(s.sim.PredkoscTloka, 0.0f);

@@ -71,7 +71,7 @@ TEST(Run, GasUnderAMovablePistonKeepsGasPlusPistonEnergy) {
   testing::RecordingSink messages;
   Symulacja sim(messages);
   Main(sim);
-  sim.UstawPrzyspieszenieTloka(0.2f);
+  sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   const double energy = EnergiaCalkowita(sim);
   constexpr int kSteps = 20000, kSettled = 5000;
   double heightSum = 0, kTSum = 0;

@@ -38,7 +38,7 @@ class SoakTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     Main(sim);
-    sim.UstawPrzyspieszenieTloka(0.2f);  // what creating the main window does
+    sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);  // what creating the main window does
     sim.ZaladujPrezentacje(sim.Prezentacje.Item(GetParam()));
   }
 

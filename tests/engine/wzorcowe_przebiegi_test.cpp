@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/losowanie.h"
 #include "engine/symulacja.h"
@@ -30,7 +31,7 @@ bool WypisujWzorce() { return std::getenv("KINEMOL_WYPISZ_WZORCE") != nullptr; }
 struct PoStarcie {
   PoStarcie() {
     Main(sim);
-    sim.UstawPrzyspieszenieTloka(0.2f);
+    sim.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);
   }
   testing::RecordingSink messages;
   Symulacja sim{messages};
@@ -86,16 +87,27 @@ INSTANTIATE_TEST_SUITE_P(Presentations, WzorcowyPrzebieg, ::testing::ValuesIn(kW
                            return "Presentation" + std::to_string(wiersz.param.prezentacja);
                          });
 
-// Start-up, then presentations 1 to 6 in turn, kKrokiLancucha steps each: the running mean speed
-// and the margin carried from one presentation to the next are pinned too.
-TEST(WzorcowyLancuch, PresentationsOneToSixInTurnCarryTheRunningMean) {
+// Every presentation of the collection has its golden run, in order: a presentation added is a
+// row of fingerprints added.
+TEST(WzorcowePrzebiegi, EveryPresentationOfTheCollectionHasItsRun) {
   PoStarcie s;
-  std::array<std::uint64_t, 6> odciski{};
-  static_assert(odciski.size() == kLancuch.size());
-  for (int p = 1; p <= 6; ++p) {
+  const auto n = static_cast<std::size_t>(s.sim.Prezentacje.Count());
+  ASSERT_EQ(kWzorce.size(), n);
+  for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(kWzorce[k].prezentacja, static_cast<int>(k + 1));
+  EXPECT_EQ(kLancuch.size(), n);
+}
+
+// Start-up, then every presentation in turn, kKrokiLancucha steps each: the running mean speed
+// and the margin carried from one presentation to the next are pinned too.
+TEST(WzorcowyLancuch, EveryPresentationInTurnCarriesTheRunningMean) {
+  PoStarcie s;
+  const int n = s.sim.Prezentacje.Count();
+  ASSERT_EQ(kLancuch.size(), static_cast<std::size_t>(n));
+  std::vector<std::uint64_t> odciski;
+  for (int p = 1; p <= n; ++p) {
     s.sim.UstawPrezentacje(*s.sim.Prezentacje.Item(p));
     for (int krok = 0; krok < kKrokiLancucha; ++krok) s.sim.KrokSymulacji();
-    odciski[p - 1] = testing::OdciskSymulacji(s.sim);
+    odciski.push_back(testing::OdciskSymulacji(s.sim));
   }
   if (WypisujWzorce()) {
     std::printf("   ");
@@ -104,8 +116,8 @@ TEST(WzorcowyLancuch, PresentationsOneToSixInTurnCarryTheRunningMean) {
     }
     std::printf("\n");
   }
-  for (int p = 1; p <= 6; ++p) {
-    EXPECT_EQ(Hex(odciski[p - 1]), Hex(kLancuch[p - 1])) << "after presentation " << p;
+  for (std::size_t k = 0; k < odciski.size(); ++k) {
+    EXPECT_EQ(Hex(odciski[k]), Hex(kLancuch[k])) << "after presentation " << k + 1;
   }
 }
 

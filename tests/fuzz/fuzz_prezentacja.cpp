@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::RecordingSink komunikaty;
   Symulacja s(komunikaty);
   Main(s);
-  s.UstawPrzyspieszenieTloka(0.2f);  // what creating the main window does
+  s.UstawPrzyspieszenieTloka(kPrzyspieszenieTloka);  // what creating the main window does
 
   auto dodaj = [&] {
     return s.Prezentacje.Add(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],

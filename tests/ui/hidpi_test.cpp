@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QSet>
 #include <cstdlib>
 
@@ -51,7 +52,7 @@ TEST_F(HiDpiTest, TheMainWindowShowsThePictureInDevicePixels) {
   okno.Akcja("mnuPrezentacja1")->trigger();  // black points, red circles, the blue piston
   okno.Timer1().stop();
   aplikacja.program().OknoGlowne().Timer1_Timer();
-  aplikacja.Odzwierciedl();
+  aplikacja.PokazStan();
   const QPixmap widok = okno.Obszar()->grab();
   EXPECT_EQ(widok.devicePixelRatio(), 2);
   const QImage ekran = Rgb32(widok.toImage());
@@ -78,6 +79,24 @@ TEST_F(HiDpiTest, TheStatisticsWindowIsDrawnInDevicePixels) {
     EXPECT_EQ(obraz.devicePixelRatio(), 2) << w->objectName().toStdString();
     EXPECT_EQ(obraz.size(), w->size() * 2) << w->objectName().toStdString();
   }
+}
+
+// At 200 % the test screen of 1400x900 is 700x450 logical pixels, less than the windows'
+// designed places reach: every window still opens wholly on it.
+TEST_F(HiDpiTest, EveryWindowOpensWhollyOnTheScreen) {
+  const QRect ekran = okno.screen()->availableGeometry();
+  ASSERT_EQ(ekran.size(), QSize(700, 450));
+  okno.Akcja("mnuPrezentacja3")->trigger();  // opens the statistics window
+  okno.Akcja("mnuOKinemol")->trigger();
+  QCoreApplication::processEvents();
+  OknoOProgramieQt* oProgramie = aplikacja.OknoOProgramie();
+  ASSERT_NE(oProgramie, nullptr);
+  const QWidget* const okna[] = {&okno, &aplikacja.OknoStatystyk(), oProgramie};
+  for (const QWidget* w : okna) {
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(ekran.contains(w->frameGeometry())) << w->objectName().toStdString();
+  }
+  oProgramie->close();
 }
 
 }  // namespace

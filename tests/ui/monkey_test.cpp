@@ -64,6 +64,11 @@ class MonkeyTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
+  // The presentation entries of the menu.
+  int LiczbaPrezentacji() const {
+    return static_cast<int>(program.OknoGlowne().mnuPrezentacje().pozycje.size());
+  }
+
   // One random command; returns what it did, for the history.
   std::string Polecenie() {
     std::uniform_int_distribution<int> rodzaj(0, 15);
@@ -72,7 +77,7 @@ class MonkeyTest : public ::testing::Test {
         okno.Akcja("mnuStartStop")->trigger();
         return "menu Start/Stop";
       case 1: {
-        const int k = Od(1, frmAnimacja::kLiczbaPrezentacji);
+        const int k = Od(1, LiczbaPrezentacji());
         okno.Akcja("mnuPrezentacja" + std::to_string(k))->trigger();
         return "menu presentation " + std::to_string(k);
       }
@@ -159,7 +164,7 @@ class MonkeyTest : public ::testing::Test {
         QTest::keyClick(&okno, Qt::Key_P, Qt::AltModifier);
         QWidget* menu = QApplication::activePopupWidget();
         if (menu == nullptr) return "Alt+P: no menu opened";
-        const int k = Od(0, frmAnimacja::kLiczbaPrezentacji);
+        const int k = Od(0, LiczbaPrezentacji());
         if (k == 0) {
           QTest::keyClick(menu, Qt::Key_Escape);
           return "Alt+P, Esc";
@@ -182,7 +187,7 @@ class MonkeyTest : public ::testing::Test {
       program.OknoStatystyk().TykniecieTimer2();
       co += " Timer2";
     }
-    aplikacja.Odzwierciedl();
+    aplikacja.PokazStan();
     return co;
   }
 

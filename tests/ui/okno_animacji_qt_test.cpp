@@ -171,7 +171,7 @@ TEST_F(OknoAnimacjiQtTest, ATickRepaintsOnlyWhatItChanged) {
   qt.Obszar()->installEventFilter(&podgladacz);
   podgladacz.obszar = QRegion();
   okno.TykniecieTimer1();
-  aplikacja.Odzwierciedl();
+  aplikacja.PokazStan();
   QCoreApplication::processEvents();  // the update the tick asked for
   qt.Obszar()->removeEventFilter(&podgladacz);
   qint64 piksele = 0;

@@ -248,6 +248,32 @@ TEST_F(OknoOProgramieQtTest, AboutFromTheMenuCoversNeitherOtherWindow) {
   EXPECT_GT(miejsce.top(), aplikacja.OknoGlowne().frameGeometry().bottom());
 }
 
+// Near the screen's bottom, About has no room below the main window: it opens on the right, or on
+// the left where the statistics window stands on the right; a hidden statistics window is in
+// nobody's way.
+TEST_F(OknoOProgramieQtTest, AboutAvoidsTheStatisticsWindowOnlyWhileItIsShown) {
+  for (const bool pokazane : {true, false}) {
+    OknoAnimacjiQt& glowne = aplikacja.OknoGlowne();
+    glowne.move(450, 520);
+    glowne.Akcja("mnuStat")->trigger();  // opens it, beside the main window
+    const QRect statystyki = aplikacja.OknoStatystyk().frameGeometry();
+    ASSERT_GT(statystyki.left(), glowne.frameGeometry().right());
+    if (!pokazane) glowne.Akcja("mnuStat")->trigger();
+    ASSERT_EQ(aplikacja.OknoStatystyk().isVisible(), pokazane);
+    const QRect miejsce = Otworz()->frameGeometry();
+    EXPECT_FALSE(miejsce.intersects(glowne.frameGeometry())) << pokazane;
+    if (pokazane) {
+      EXPECT_LT(miejsce.right(), glowne.frameGeometry().left());
+      EXPECT_FALSE(miejsce.intersects(statystyki));
+    } else {
+      EXPECT_GT(miejsce.left(), glowne.frameGeometry().right());
+    }
+    aplikacja.OknoOProgramie()->close();
+    aplikacja.program().Zglos(zdarzenia::ZamkniecieStatystyk{});
+    UsunZamkniete();
+  }
+}
+
 // The About window still open when the program ends goes with it.
 TEST(AplikacjaTest, EndingTheProgramDeletesAnOpenAboutWindow) {
   QPointer<OknoOProgramieQt> about;

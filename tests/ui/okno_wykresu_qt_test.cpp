@@ -49,7 +49,7 @@ class OknoWykresuQtTest : public ::testing::Test {
     glowne.Akcja("mnuPrezentacja" + std::to_string(k))->trigger();
     for (int i = 0; i < 20; ++i) aplikacja.program().Sim().KrokSymulacji();
     okno.Timer2_Timer();
-    aplikacja.Odzwierciedl();
+    aplikacja.PokazStan();
     QCoreApplication::processEvents();
   }
 
@@ -146,7 +146,7 @@ TEST_F(OknoWykresuQtTest, ControlsFitWholeAndApartWithTheScaleUnderTheBars) {
 TEST_F(OknoWykresuQtTest, ListClickAndDoubleClickReachTheProgram) {
   glowne.Akcja("mnuStat")->trigger();
   okno.Timer2_Timer();  // stopped: one refresh, then the timer goes off
-  aplikacja.Odzwierciedl();
+  aplikacja.PokazStan();
   ASSERT_FALSE(qt.Timer2()->isActive());
   const QString tekst = qt.Text1()->toPlainText();
 

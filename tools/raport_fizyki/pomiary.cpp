@@ -11,15 +11,20 @@
 #include "engine/energia.h"
 #include "engine/pudlo.h"
 #include "engine/symulacja.h"
+#include "presentations/prezentacje_wbudowane.h"
 #include "statistics/rozklad_teoretyczny.h"
 
 namespace kinemol::raport {
 namespace {
 
-// The acceleration the main window gives the piston when it is created.
-constexpr float kPrzyspieszenieTloka = 0.2f;
-constexpr int kPrezentacji = 6;
 constexpr int kTlokRuchomy = 5;
+
+// The built-in presentations, as many as start-up puts into the collection.
+int LiczbaPrezentacji() {
+  KolekcjaPrezentacji prezentacje;
+  UtworzPrezentacje(prezentacje);
+  return prezentacje.Count();
+}
 
 // Messages of a headless run go to the standard error stream, as their codes and arguments; the
 // built-in presentations raise none.
@@ -209,7 +214,7 @@ Raport ZmierzWszystko(const DlugosciPrzebiegow& d) {
   r.mieszanie = ZmierzMieszanie(d);
   r.ekwipartycja = ZmierzEkwipartycje(d);
   r.tlok = ZmierzTlok(d);
-  for (int numer = 1; numer <= kPrezentacji; ++numer) {
+  for (int numer = 1; numer <= LiczbaPrezentacji(); ++numer) {
     switch (numer) {
       case 3:
         r.energia.push_back(r.mieszanie.energia);
