@@ -99,6 +99,12 @@ namespace kinemol {
   X(kCzastka,                  "cząstka")                    /* 1 */                              \
   X(kCzastki,                  "cząstki")                    /* 2, 3, 4, 22, ... */               \
   X(kCzastek,                  "cząstek")                    /* 0, 5, ..., 12, 13, 14, ... */     \
+  X(kOpisWykresu,              "Histogram: {0}; najliczniejszy przedział {1}: {2} {3}.")          \
+  X(kOpisPustegoWykresu,       "Histogram: {0}; brak cząstek.")                                   \
+  X(kOpisMenuWykresu,          "Klawisz menu lub Shift+F10: Pokaż rozkład teoretyczny.")          \
+  X(kSkalaOd,                  "Skala od {0}")                                                    \
+  X(kSkalaSrodek,              "Środek skali {0}")                                                \
+  X(kSkalaDo,                  "Skala do {0}")                                                    \
   X(kOgloszeniePrezentacji,    "Prezentacja: {0}.")                                               \
   X(kOgloszenieStartu,         "Animacja uruchomiona.")                                           \
   X(kOgloszenieStopu,          "Animacja zatrzymana.")                                            \

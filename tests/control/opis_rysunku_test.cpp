@@ -119,3 +119,19 @@ TEST_F(OpisTest, AStepErrorIsAnnouncedWithTheStop) {
 
 }  // namespace
 }  // namespace kinemol
+
+namespace kinemol {
+namespace {
+
+TEST(OpisWykresu, NamesTheQuantityAndItsLargestInterval) {
+  const TabelaHistogramu h{std::nullopt, 3, 12, 5, 12, 1};
+  EXPECT_EQ(OpisWykresu("prędkości cząstek", h),
+            "Histogram: prędkości cząstek; najliczniejszy przedział 3-4: 12 cząstek.");
+  EXPECT_EQ(OpisWykresu("położenia X-owe cząstek", {std::nullopt, 1, 2}),
+            "Histogram: położenia X-owe cząstek; najliczniejszy przedział 3- ...: 2 cząstki.");
+  EXPECT_EQ(OpisWykresu("x", {std::nullopt, std::nullopt}), "Histogram: x; brak cząstek.");
+  EXPECT_EQ(OpisWykresu("x", {}), "Histogram: x; brak cząstek.");
+}
+
+}  // namespace
+}  // namespace kinemol
