@@ -43,6 +43,7 @@ frmAnimacja::frmAnimacja(Symulacja& sim, MessageSink& komunikaty,
 frmAnimacja::~frmAnimacja() { sim_.ObserwujTytul(nullptr); }
 
 void frmAnimacja::PoUstawieniu(const std::string& tytul) {
+  ++ustawienia_;
   tytul_ = tytul;
   ZerujStarePolozenia();
   rysowanie_.NarysowanePolozenieTloka = sim_.PolozenieTloka;

@@ -91,6 +91,8 @@ class frmAnimacja : public StanAnimacji {
   void UstawKolorOkna(std::int32_t kolor);
   const PowierzchniaRysowania& Powierzchnia() const { return powierzchnia_; }
   const StanRysowania& Rysowanie() const { return rysowanie_; }
+  // How many set-ups the window has seen: a new one is a presentation loaded or restarted.
+  unsigned Ustawienia() const { return ustawienia_; }
 
   // The window as the statistics window sees it.
   bool IsRunning() const override { return biegnie_; }
@@ -169,6 +171,7 @@ class frmAnimacja : public StanAnimacji {
   std::string tytul_ = kTytulPoczatkowy;
   bool widoczne_ = false;
   bool biegnie_ = false;
+  unsigned ustawienia_ = 0;
   std::optional<std::int32_t> kolorOkna_;
   StanRysowania rysowanie_;
   PowierzchniaRysowania powierzchnia_;

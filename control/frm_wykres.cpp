@@ -72,6 +72,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   t.lblNaWykresie = {std::to_string(roundToInt32(od)),
                      std::to_string(roundToInt32((od + doKonca) / 2)),
                      std::to_string(roundToInt32(doKonca))};
+  t.wykres.opis = OpisWykresu(wybrany, h);
   t.text1 = HistogramJakoTekst(h);
   t.wykres.slupki = WysokosciSlupkow(h);
   Teoria(vGaz, vWielkosc, h, t.wykres);

@@ -131,6 +131,7 @@ void Program::Wykonaj(const Zdarzenie& zdarzenie) {
 }
 
 const ZmianyOkien& Program::Zmiany() {
+  ZmianaOgloszenia(zmiany_.ogloszenie);
   ZmianyGlownego(zmiany_.glowne);
   ZmianyStatystyk(zmiany_.statystyki);
   ZmianyOProgramie(zmiany_.oProgramie);
@@ -154,6 +155,7 @@ void Program::ZmianyGlownego(ZmianyOknaGlownego& z) {
   // The program never hides the main window: it is gone once the user closes it.
   z.pokaz = g.CzyWidoczne() && !p.glowneWidoczne;
   p.glowneWidoczne = g.CzyWidoczne();
+  Porownaj(z.opis, OpisRysunkuSymulacji(sim_, g.IsRunning()), p.opis, wszystko_);
   const std::vector<ProstokatPikseli>& obraz = glowne_.Powierzchnia().PobierzZmiany();
   z.obraz.assign(obraz.begin(), obraz.end());
 }
@@ -204,6 +206,25 @@ void Program::ZmianyOProgramie(ZmianyOknaOProgramie& z) {
   }
 }
 
+void Program::ZmianaOgloszenia(std::string& ogloszenie) {
+  Pokazane& p = pokazane_;
+  const frmAnimacja& g = glowne_;
+  const bool ustawiono = g.Ustawienia() != p.ustawienia;
+  const bool zmianaBiegu = g.IsRunning() != p.biegnie;
+  p.ustawienia = g.Ustawienia();
+  p.biegnie = g.IsRunning();
+  // Start-up is no command: the window itself tells what it shows.
+  ogloszenie = wszystko_ ? std::string()
+                         : Ogloszenie(sim_.BiezacaPrezentacja() ? g.Tytul() : std::string(),
+                                      ustawiono, zmianaBiegu, g.IsRunning());
+  const std::vector<std::string>& komunikaty = komunikaty_.Oczekujace();
+  for (std::size_t i = p.ogloszoneKomunikaty; i < komunikaty.size(); ++i) {
+    if (!ogloszenie.empty()) ogloszenie += " ";
+    ogloszenie += komunikaty[i];
+  }
+  p.ogloszoneKomunikaty = komunikaty.size();
+}
+
 void Program::PokazKomunikaty() {
   // A message box may wait for the user; the events run meanwhile add their messages to those
   // this loop still shows.
@@ -211,6 +232,7 @@ void Program::PokazKomunikaty() {
   wKomunikatach_ = true;
   try {
     while (!komunikaty_.CzyPusta()) {
+      pokazane_.ogloszoneKomunikaty = 0;
       for (const std::string& tekst : komunikaty_.Pobierz()) widok_->PokazKomunikat(tekst);
     }
   } catch (...) {

@@ -27,6 +27,8 @@ class KolejkaKomunikatow : public MessageSink {
   // The messages not shown yet; the queue is empty afterwards.
   std::vector<std::string> Pobierz();
   bool CzyPusta() const { return teksty_.empty(); }
+  // The messages not shown yet, left in the queue.
+  const std::vector<std::string>& Oczekujace() const { return teksty_; }
 
  private:
   std::vector<std::string> teksty_;
@@ -92,6 +94,10 @@ class Program {
     int wybrany = -1;
     unsigned otwarcia = 0, przywolania = 0;
     bool oProgramieOtwarte = false;
+    OpisRysunku opis;
+    unsigned ustawienia = 0;
+    bool biegnie = false;
+    std::size_t ogloszoneKomunikaty = 0;  // of those waiting in the queue
   };
 
   // Runs the events waiting, each followed by its change set, then shows the messages; the
@@ -103,6 +109,7 @@ class Program {
   void ZmianyGlownego(ZmianyOknaGlownego& z);
   void ZmianyStatystyk(ZmianyOknaStatystyk& z);
   void ZmianyOProgramie(ZmianyOknaOProgramie& z);
+  void ZmianaOgloszenia(std::string& ogloszenie);
   void PokazKomunikaty();
 
   KolejkaKomunikatow komunikaty_;

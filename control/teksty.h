@@ -89,6 +89,25 @@ namespace kinemol {
   X(kEtykietaListy,            "Wielkość na histogramie")                                         \
   X(kEtykietaTekstuHistogramu, "Histogram jako tekst")                                            \
   X(kEtykietaMenuWykresu,      "Wykres")                                                          \
+  /* The drawing told in words, for a screen reader, and what is announced after a command. */  \
+  X(kOpisGazuPodstawowego,     "Gaz podstawowy: {0} {1}.")  /* the count, the word */            \
+  X(kOpisGazuUkrytego,         "Gaz podstawowy, ukryty: {0} {1}.")                                \
+  X(kOpisDrugiegoGazu,         "Drugi gaz: {0} {1}.")                                             \
+  X(kOpisTloka,                "Tłok ruchomy na wysokości około {0} nad dnem pudła.")             \
+  X(kOpisBiegnie,              "Animacja trwa.")                                                  \
+  X(kOpisStoi,                 "Animacja zatrzymana.")                                            \
+  X(kCzastka,                  "cząstka")                    /* 1 */                              \
+  X(kCzastki,                  "cząstki")                    /* 2, 3, 4, 22, ... */               \
+  X(kCzastek,                  "cząstek")                    /* 0, 5, ..., 12, 13, 14, ... */     \
+  X(kOpisWykresu,              "Histogram: {0}; najliczniejszy przedział {1}: {2} {3}.")          \
+  X(kOpisPustegoWykresu,       "Histogram: {0}; brak cząstek.")                                   \
+  X(kOpisMenuWykresu,          "Klawisz menu lub Shift+F10: Pokaż rozkład teoretyczny.")          \
+  X(kSkalaOd,                  "Skala od {0}")                                                    \
+  X(kSkalaSrodek,              "Środek skali {0}")                                                \
+  X(kSkalaDo,                  "Skala do {0}")                                                    \
+  X(kOgloszeniePrezentacji,    "Prezentacja: {0}.")                                               \
+  X(kOgloszenieStartu,         "Animacja uruchomiona.")                                           \
+  X(kOgloszenieStopu,          "Animacja zatrzymana.")                                            \
   /* A window's control asked for by a name it does not have. */                                  \
   X(kBrakKontrolki,            "nie ma kontrolki {0}")
 // clang-format on

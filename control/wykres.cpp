@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/rounding.h"
+#include "control/opis_rysunku.h"
 #include "control/teksty.h"
 #include "control/teksty_wielkosci.h"
 #include "statistics/formatowanie.h"
@@ -49,18 +50,35 @@ PodzialkaOsi OsLicznosci(const std::vector<double>& slupki, const std::vector<do
   return PodzialkaLicznosci(najwyzszy);
 }
 
+namespace {
+
+// Entry i of n as the histogram's text names it: "1-2", ..., "30- ..." for the last.
+std::string NazwaPrzedzialu(std::size_t i, std::size_t n) {
+  const std::string numer = std::to_string(i + 1);
+  return i + 1 < n ? numer + "-" + std::to_string(i + 2) : numer + "- ...";
+}
+
+}  // namespace
+
 std::string HistogramJakoTekst(const TabelaHistogramu& h) {
   std::string tekst;
   for (std::size_t i = 0; i < h.size(); ++i) {
-    const std::string numer = std::to_string(i + 1);
     const std::string liczba = h[i] ? std::to_string(*h[i]) : std::string();
-    if (i + 1 < h.size()) {
-      tekst += numer + "-" + std::to_string(i + 2) + ": " + liczba + "\r\n";
-    } else {
-      tekst += numer + "- ...:" + liczba;
-    }
+    tekst +=
+        NazwaPrzedzialu(i, h.size()) + (i + 1 < h.size() ? ": " + liczba + "\r\n" : ":" + liczba);
   }
   return tekst;
+}
+
+std::string OpisWykresu(const std::string& wielkosc, const TabelaHistogramu& h) {
+  std::size_t najwiekszy = h.size();
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    if (h[i].value_or(0) > 0 && (najwiekszy == h.size() || *h[i] > *h[najwiekszy])) najwiekszy = i;
+  }
+  if (najwiekszy == h.size()) return Tekst(IdTekstu::kOpisPustegoWykresu, {wielkosc});
+  const std::int32_t n = *h[najwiekszy];
+  return Tekst(IdTekstu::kOpisWykresu,
+               {wielkosc, NazwaPrzedzialu(najwiekszy, h.size()), std::to_string(n), Czastek(n)});
 }
 
 std::string OpisZgodnosci(const std::string& nazwaRozkladu, std::optional<double> roznica,

@@ -31,6 +31,8 @@ struct TrescWykresu {
   std::vector<double> slupki;
   std::vector<double> teoria;
   std::string opisTeorii;
+  // The chart told in words, for a screen reader: the quantity and its largest interval.
+  std::string opis;
   // Scaled to hold the bars, and the theory's line too while it is shown.
   PodzialkaOsi os;
   bool operator==(const TrescWykresu&) const = default;
@@ -81,6 +83,10 @@ PodzialkaOsi OsLicznosci(const std::vector<double>& slupki, const std::vector<do
 // (the count left out for an empty entry), lines ending in CR LF, then "30- ...:499" for the last
 // with no line break after it. An empty table gives an empty text.
 std::string HistogramJakoTekst(const TabelaHistogramu& h);
+
+// The chart in words: the quantity's name and the interval with the most particles, named as the
+// histogram's text names it ("10-11"); the first of them where several have as many.
+std::string OpisWykresu(const std::string& wielkosc, const TabelaHistogramu& h);
 
 // The theory's row: the distribution's name and the difference as a percentage of the particles
 // ("Teoria: rozkład Maxwella 2D; największa różnica dystrybuant: 4,5% cząstek"); the name alone

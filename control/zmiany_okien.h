@@ -8,6 +8,7 @@
 #include "control/frm_about.h"
 #include "control/frm_wykres.h"
 #include "control/menu.h"
+#include "control/opis_rysunku.h"
 
 // What changed in the program's windows since a front-end last showed them: after every event
 // the program hands the front-end one change set, and the front-end applies it and nothing else.
@@ -23,6 +24,8 @@ struct ZmianyOknaGlownego {
   std::vector<PozycjaMenu> pozycje;
   std::optional<bool> timer1;
   bool pokaz = false;  // the window is to be shown
+  // The drawing told in words: its accessible name and description.
+  std::optional<OpisRysunku> opis;
   // The parts of the picture that changed, in device pixels; the front-end shows the picture's
   // pixels there. The picture's size is the one it has now.
   std::vector<ProstokatPikseli> obraz;
@@ -51,6 +54,10 @@ struct ZmianyOkien {
   ZmianyOknaGlownego glowne;
   ZmianyOknaStatystyk statystyki;
   ZmianyOknaOProgramie oProgramie;
+  // What a screen reader announces, politely, after this event: a presentation set up, the
+  // animation started or stopped, an error's message; empty after a tick that changed none of
+  // them, and at start-up.
+  std::string ogloszenie;
 };
 
 }  // namespace kinemol

@@ -182,6 +182,10 @@ void OknoAnimacjiQt::Pokaz(const ZmianyOknaGlownego& z) {
     }
   }
   if (z.pokaz && !isVisible()) show();
+  if (z.opis) {
+    obszar_->setAccessibleName(Q(z.opis->nazwa));
+    obszar_->setAccessibleDescription(Q(z.opis->opis));
+  }
   PokazObraz(z.obraz);
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "control/tekst_w_oknie.h"
+#include "control/teksty.h"
 #include "ui/rozklad_na_wykresie.h"
 #include "ui/twipy.h"
 #include "ui/wykres_slupkowy.h"
@@ -104,6 +105,7 @@ void OknoWykresuQt::UstawMiejscePoczatkowe() {
 
 void OknoWykresuQt::UtworzWykres() {
   mschart1_->setObjectName(QStringLiteral("MSChart1"));
+  mschart1_->setAccessibleName(QString::fromUtf8(Tekst(IdTekstu::kEtykietaMenuWykresu)));
   mschart1_->setGeometry(Miejsce(*this, "MSChart1"));
 
   const double naPiksele = dpiOkna(*this) / 1440.0;
@@ -142,6 +144,7 @@ void OknoWykresuQt::UtworzEtykiety() {
 
 void OknoWykresuQt::UtworzListe() {
   list1_->setObjectName(QStringLiteral("List1"));
+  list1_->setAccessibleName(QString::fromUtf8(Tekst(IdTekstu::kEtykietaListy)));
   list1_->setGeometry(Miejsce(*this, "List1"));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list1_, &QListWidget::currentRowChanged, this,
@@ -151,6 +154,7 @@ void OknoWykresuQt::UtworzListe() {
 void OknoWykresuQt::UtworzText1() {
   // The box is narrow; its text is rewritten every second, so it is for reading only.
   text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setAccessibleName(QString::fromUtf8(Tekst(IdTekstu::kEtykietaTekstuHistogramu)));
   text1_->setGeometry(Miejsce(*this, "Text1"));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -195,6 +199,12 @@ void OknoWykresuQt::PokazTresc() {
   for (std::size_t i = 0; i < etykiety_.size(); ++i) {
     UstawTekst(etykiety_[i], kEtykietyOknaStatystyk[i].tekst(t));
   }
+  // The scale's bare numbers are read with what they are.
+  const IdTekstu skala[] = {IdTekstu::kSkalaOd, IdTekstu::kSkalaSrodek, IdTekstu::kSkalaDo};
+  for (int i = 0; i < 3; ++i) {
+    LblNaWykresie(i)->setAccessibleName(
+        Q(Tekst(skala[i], {t.lblNaWykresie[static_cast<std::size_t>(i)]})));
+  }
   // The box shows one line per line of the text; it is laid out again only when the text changed.
   const QString wiersze = Q(WierszeLF(t.text1));
   if (text1_->toPlainText() != wiersze) text1_->setPlainText(wiersze);
@@ -202,6 +212,9 @@ void OknoWykresuQt::PokazTresc() {
 
 void OknoWykresuQt::PokazWykres() {
   const TrescWykresu& w = tresc_.wykres;
+  // Told in words, with the way to the theory's command, which has no key of its own.
+  mschart1_->setAccessibleDescription(
+      Q(w.opis + (w.opis.empty() ? "" : " ") + Tekst(IdTekstu::kOpisMenuWykresu)));
   mschart1_->UstawDane(w.slupki, w.os);
   rozklad_->Ustaw(w.teoria, w.opisTeorii, teoria_);
   mschart1_->Przerysuj();
