@@ -63,7 +63,9 @@ check_contents() {
   id=$(basename "$entry" .desktop)
   if diff -u <({
     sed "s/@KINEMOL_APP_ID@/$id/" "$repository/tests/packaging/installed_files.txt.in"
+    # What only the Debian package has: its changelog and its note to lintian.
     echo /usr/share/doc/kinemol/changelog.Debian.gz
+    echo /usr/share/lintian/overrides/kinemol
   } | sort) <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\.||' |
     sort) >&2; then
     pass "the package holds the installed files (- expected, + packaged)"
