@@ -20,8 +20,8 @@ std::string TekstWersji();
 
 // What the process's environment tells about the window system.
 struct Srodowisko {
-  const char* platformaQt = nullptr;  // QT_QPA_PLATFORM
-  const char* display = nullptr;      // DISPLAY
+  const char* platformaQt = nullptr;     // QT_QPA_PLATFORM
+  const char* display = nullptr;         // DISPLAY
   const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
 };
 Srodowisko SrodowiskoProcesu();

@@ -81,8 +81,7 @@ TEST(BrakEkranu, OnlyWhereQtWouldLookForADisplayAndNoneIsNamed) {
   };
   for (const auto& przypadek : przypadki) {
     const Argumenty argumenty(przypadek.argumenty);
-    EXPECT_EQ(BrakEkranu(argumenty.span(), przypadek.srodowisko), przypadek.brak)
-        << przypadek.opis;
+    EXPECT_EQ(BrakEkranu(argumenty.span(), przypadek.srodowisko), przypadek.brak) << przypadek.opis;
   }
 }
 
@@ -101,11 +100,13 @@ QStringList TekstyMenuKontekstowego() {
 
 TEST(ZainstalujTlumaczeniaQt, QtsOwnMenuSpeaksPolishUnderAPolishLocale) {
   const QStringList angielskie = TekstyMenuKontekstowego();
-  ASSERT_TRUE(angielskie.contains(QStringLiteral("Select All"))) << angielskie.join('|').toStdString();
+  ASSERT_TRUE(angielskie.contains(QStringLiteral("Select All")))
+      << angielskie.join('|').toStdString();
 
   ASSERT_TRUE(ZainstalujTlumaczeniaQt(*QCoreApplication::instance(), QLocale(QLocale::Polish)));
   const QStringList polskie = TekstyMenuKontekstowego();
-  EXPECT_TRUE(polskie.contains(QStringLiteral("Zaznacz wszystko"))) << polskie.join('|').toStdString();
+  EXPECT_TRUE(polskie.contains(QStringLiteral("Zaznacz wszystko")))
+      << polskie.join('|').toStdString();
   EXPECT_FALSE(polskie.contains(QStringLiteral("Select All")));
 }
 
