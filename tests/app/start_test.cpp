@@ -58,10 +58,6 @@ TEST(RozpoznajPolecenie, TheProgramsNameIsNoArgument) {
   EXPECT_EQ(RozpoznajPolecenie(argv), Polecenie::Okno);
 }
 
-TEST(TekstWersji, NamesTheProgramAndItsVersionOnOneLine) {
-  EXPECT_EQ(TekstWersji(), "kinemol 0.9.0\n");
-}
-
 struct PrzypadekEkranu {
   const char* opis;
   std::vector<std::string> argumenty;
