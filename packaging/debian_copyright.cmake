@@ -1,6 +1,7 @@
 # Writes the Debian copyright file (the machine-readable format) from the project's LICENSE:
-#   cmake -DLICENSE=... -DOUTPUT=... -DUPSTREAM_NAME=... -DUPSTREAM_CONTACT=... -DSOURCE=...
+#   cmake -DLICENSE=... -DOUTPUT=... -DUPSTREAM_NAME=... -DUPSTREAM_CONTACT=... [-DSOURCE=...]
 #         -P debian_copyright.cmake
+# (SOURCE, where the sources are published, is left out when empty.)
 # LICENSE is the MIT licence as its authors publish it: the title, the copyright lines, then the
 # permission notice and the disclaimer. Any other licence stops the build rather than be named
 # wrongly here.
@@ -34,13 +35,17 @@ while(text MATCHES "\n\n")
 endwhile()
 string(REPLACE "\n" "\n " text "${text}")
 
+set(source_field "")
+if(SOURCE)
+  set(source_field "Source: ${SOURCE}\n")
+endif()
+
 # "Expat" is this licence's name in Debian's format, where "MIT" names several different texts.
 file(WRITE "${OUTPUT}" "\
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: ${UPSTREAM_NAME}
 Upstream-Contact: ${UPSTREAM_CONTACT}
-Source: ${SOURCE}
-
+${source_field}
 Files: *
 Copyright: ${holders}
 License: Expat

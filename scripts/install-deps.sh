@@ -25,11 +25,17 @@ packages=(
   xvfb xauth xdotool imagemagick
   # the formatting check
   clang-format
-  # icon rendering, the desktop entry's and metadata's validators, the Debian package
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
-  # the package's checks: lintian as a distribution runs it, and man and lexgrog (man-db) on the
-  # manual pages
-  lintian man-db
+  # icon rendering, the desktop entry's and metadata's validators, and a menu entry started as
+  # GLib's desktops start it (gio, in libglib2.0-bin)
+  librsvg2-bin desktop-file-utils appstream file libglib2.0-bin
+  # Qt's own texts in Polish (qtbase_pl.qm), which the program loads and the tests check
+  qt6-translations-l10n
+  # the Debian package (scripts/debian-package.sh): dpkg-buildpackage, debhelper with its CMake
+  # support, and xz for the upstream tarball
+  dpkg-dev debhelper xz-utils
+  # the package's checks: lintian as a distribution runs it, man and lexgrog (man-db) on the
+  # manual pages, autopkgtest for debian/tests/, and diffoscope to show where two builds differ
+  lintian man-db autopkgtest diffoscope-minimal
 )
 if [ "${1:-}" = windows ]; then
   # Without its preloader Wine now and then fails to start a program ("failed to map the shared

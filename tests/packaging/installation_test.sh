@@ -13,13 +13,23 @@
 #     checks the installed copyright file: Debian's machine-readable format, with LICENSE's text
 #   installation_test.sh remove DESTDIR
 #     removes the installed files as the README says, by the manifest, and checks that none is left
-#   installation_test.sh package CPACK BUILD_DIR EXPECTED_FILES
-#     builds the Debian package, checks its files and its run-time dependencies and has lintian
-#     check it (an error or a warning fails)
-#   installation_test.sh changelog CHANGELOG VERSION DATE
-#     checks that the changelog parses and that its last entry is this version of this date
-# The install and the package leave the build folder's install_manifest.txt as they found it, so
-# that it still lists what a user installed from there.
+#   installation_test.sh addresses DESTDIR
+#     checks that the installed metadata, desktop entry and manual pages name no web address
+#     (the build names one only when given it)
+#   installation_test.sh user CMAKE BUILD_DIR
+#     installs the build as a user does, into a home's ~/.local (a folder with a space in its
+#     name), starts the program as the desktop does from the installed menu entry with a PATH
+#     without ~/.local/bin, then removes the install with the README's command, which leaves
+#     what the manifest lists outside the prefix
+#   installation_test.sh changelog CHANGELOG VERSION DATE DEBIAN_CHANGELOG
+#     checks that the changelog parses and that its last entry is this version of this date, and
+#     that the Debian changelog's last entry packages this version
+#   installation_test.sh maintainer DEBIAN_DIR MAINTAINER
+#     checks that debian/control's maintainer and debian/changelog's last signature are MAINTAINER
+#   installation_test.sh debian_copyright DEBIAN_COPYRIGHT BUILT_COPYRIGHT
+#     checks that debian/copyright is the copyright file the build writes from LICENSE
+# The installs leave the build folder's install_manifest.txt as they found it, so that it still
+# lists what a user installed from there.
 set -euo pipefail
 
 # A scratch folder for the program's home and for the package, removed on exit.
@@ -65,7 +75,9 @@ check_desktop_entry() {
   id=$(basename "$entry" .desktop)
   exec=$(sed -n 's/^Exec=//p' "$entry")
   icon=$(sed -n 's/^Icon=//p' "$entry")
-  [ -x "$root/usr/bin/$exec" ] || fail "Exec=$exec is no installed program"
+  # The installed program by its full path, whatever the PATH of the session.
+  [ "$exec" = /usr/bin/kinemol ] || fail "Exec=$exec is not the installed /usr/bin/kinemol"
+  [ -x "$root$exec" ] || fail "Exec=$exec is no installed program"
   [ "$icon" = "$id" ] || fail "Icon=$icon differs from the application id $id"
   for f in scalable/apps/$icon.svg 48x48/apps/$icon.png; do
     [ -f "$root/usr/share/icons/hicolor/$f" ] || fail "Icon=$icon has no hicolor/$f"
@@ -208,33 +220,90 @@ start_installed() {
   echo "The installed program ran for a second (PID $pid) and ended by SIGTERM."
 }
 
-build_package() {
-  local cpack=$1 build=$2 expected=$3
-  local out=$scratch
-  keeping_build_manifest "$build" "$scratch/package.manifest" \
-    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-  local debs=("$out"/kinemol_*.deb)
-  [ -f "${debs[0]}" ] || fail "cpack made no kinemol_*.deb"
-  local deb=${debs[0]}
-  echo "$(basename "$deb"):"
-  dpkg-deb --info "$deb"
-  dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\.||' | sort |
-    compare_with_expected "$expected"
-  local depends
-  depends=$(dpkg-deb --field "$deb" Depends)
-  # The SVG plugins draw the icon: nothing links them, so they are named by hand.
-  for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6svg6; do
-    grep -Eq "(^|, )$library( |,|$)" <<<"$depends" ||
-      fail "Depends lacks $library: $depends"
+# The desktop's files and the manual pages name no web address: the project vouches for none.
+check_no_addresses() {
+  local destdir=$1 found
+  found=$(cd "$destdir/usr/share" && {
+    grep -HnE '[a-z]+://' applications/* metainfo/* || true
+    for page in man/man1/kinemol.1.gz man/pl/man1/kinemol.1.gz; do
+      zcat "$page" | grep -nE '[a-z]+://' | sed "s|^|$page:|" || true
+    done
+  })
+  [ -z "$found" ] || fail "addresses named: $found"
+  echo "No web address in the desktop entry, the metadata or the manual pages."
+}
+
+# A user's own install, started from its menu entry as the desktop does (gio launch reads Exec
+# as GLib's desktops do) with a PATH that lacks its bin folder; then removed by the README's
+# command for that prefix, with a path outside the prefix planted in the manifest.
+user_install() {
+  local cmake=$1 build=$2
+  local home="$scratch/home of a user" manifest=$scratch/user.manifest
+  mkdir -m 700 -p "$home"
+  local prefix=$home/.local
+  keeping_build_manifest "$build" "$manifest" \
+    "$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
+  local entry=$prefix/share/applications/$(basename "$(find "$prefix/share/applications" \
+    -name '*.desktop')")
+  grep '^Exec=' "$entry"
+  (cd / && env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home" \
+    QT_QPA_PLATFORM=offscreen gio launch "$entry") || fail "gio launch $entry failed"
+  local pid=""
+  for _ in $(seq 50); do
+    pid=$(started_from "$prefix/bin/kinemol")
+    [ -n "$pid" ] && break
+    sleep 0.1
   done
-  # lintian as a distribution runs it; its pedantic notes are shown and fail nothing.
-  lintian --pedantic --display-info --fail-on error,warning "$deb" ||
-    fail "lintian finds errors or warnings in $(basename "$deb")"
-  echo "lintian: no error, no warning"
+  [ -n "$pid" ] || fail "the menu entry started no $prefix/bin/kinemol"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the program started from the menu entry ended within a second"
+  kill "$pid"
+  echo "The menu entry started $prefix/bin/kinemol (PID $pid), which ran for a second."
+
+  # The README's removal, for this prefix.
+  local outside=$scratch/outside-the-prefix
+  touch "$outside"
+  printf '\n%s\n' "$outside" >>"$manifest"  # CMake ends the manifest without a line end
+  awk -v p="$prefix/" 'index($0, p) == 1' "$manifest" | xargs -d '\n' rm -f --
+  [ -e "$outside" ] || fail "the README's removal deleted $outside, outside the prefix"
+  local left
+  left=$(find "$prefix" ! -type d)
+  [ -z "$left" ] || fail "the README's removal left installed files: $left"
+  echo "The README's removal removed the install and nothing outside $prefix."
+}
+
+# The PID of the process running PROGRAM, if any.
+started_from() {
+  local program=$1 exe
+  for exe in /proc/[0-9]*/exe; do
+    if [ "$(readlink "$exe" 2>/dev/null)" = "$program" ]; then
+      exe=${exe#/proc/}
+      echo "${exe%/exe}"
+      return 0
+    fi
+  done
+}
+
+check_maintainer() {
+  local debian=$1 maintainer=$2 named
+  named=$(sed -n 's/^Maintainer: //p' "$debian/control")
+  [ "$named" = "$maintainer" ] || fail "debian/control's maintainer is $named, not $maintainer"
+  named=$(dpkg-parsechangelog -l "$debian/changelog" -S Maintainer)
+  [ "$named" = "$maintainer" ] || fail "debian/changelog is signed by $named, not $maintainer"
+  echo "debian/control and debian/changelog name $maintainer"
+}
+
+# The Source field names where the sources are published, which only a build given a homepage
+# knows; the rest is the same.
+check_debian_copyright() {
+  local committed=$1 built=$2
+  diff -u <(grep -v '^Source: ' "$committed") <(grep -v '^Source: ' "$built") >&2 ||
+    fail "$committed differs from the copyright file the build writes (+); copy it from there"
+  echo "$committed is the copyright file written from LICENSE"
 }
 
 check_changelog() {
-  local changelog=$1 version=$2 date=$3
+  local changelog=$1 version=$2 date=$3 debian_changelog=$4
   # dpkg-parsechangelog reads past a malformed entry with a warning only.
   local warnings
   warnings=$(dpkg-parsechangelog -l "$changelog" 2>&1 >/dev/null) ||
@@ -246,6 +315,9 @@ check_changelog() {
   latest=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%F)
   [ "$latest" = "$date" ] || fail "the last entry of $changelog is of $latest, not $date"
   echo "$changelog: the last entry is $version of $date"
+  latest=$(dpkg-parsechangelog -l "$debian_changelog" -S Version)
+  [ "${latest%-*}" = "$version" ] || fail "the last entry of $debian_changelog is $latest, not $version-N"
+  echo "$debian_changelog: the last entry packages $version ($latest)"
 }
 
 command=$1
@@ -256,7 +328,10 @@ case "$command" in
   manual) check_manual_pages "$@" ;;
   copyright) check_copyright "$@" ;;
   remove) remove_installation "$@" ;;
-  package) build_package "$@" ;;
+  addresses) check_no_addresses "$@" ;;
+  user) user_install "$@" ;;
   changelog) check_changelog "$@" ;;
+  maintainer) check_maintainer "$@" ;;
+  debian_copyright) check_debian_copyright "$@" ;;
   *) fail "unknown command $command" ;;
 esac

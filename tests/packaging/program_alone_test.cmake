@@ -33,8 +33,8 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "The program alone does not configure (${status}):\n${output}")
 endif()
-if(NOT EXISTS ${build}/app OR NOT EXISTS ${build}/CPackConfig.cmake)
-  message(FATAL_ERROR "The configure in ${build} made no program or no package:\n${output}")
+if(NOT EXISTS ${build}/app OR NOT EXISTS ${build}/packaging)
+  message(FATAL_ERROR "The configure in ${build} made no program or no packaging files:\n${output}")
 endif()
 
 # The trace has one JSON object a line; only the calls made in the project's own files count
