@@ -5,8 +5,8 @@
 #include <span>
 
 #include "app/start.h"
-#include "app/teksty_startu.h"
 #include "common/version.h"
+#include "control/teksty.h"
 #include "ui/aplikacja.h"
 #include "ui/ikona_programu.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   const std::span<char* const> argumenty(argv, static_cast<std::size_t>(argc));
   switch (start::RozpoznajPolecenie(argumenty)) {
     case start::Polecenie::Pomoc:
-      std::fputs(start::kPomoc, stdout);
+      std::fputs(kinemol::Tekst(kinemol::IdTekstu::kPomoc), stdout);
       return 0;
     case start::Polecenie::Wersja:
       std::fputs(start::TekstWersji().c_str(), stdout);
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
       break;
   }
   if (start::BrakEkranu(argumenty, start::SrodowiskoProcesu())) {
-    std::fputs(start::kBrakEkranu, stderr);
+    std::fputs(kinemol::Tekst(kinemol::IdTekstu::kBrakEkranu), stderr);
     return 1;
   }
   std::optional<start::StrazStartuQt> straz(std::in_place);

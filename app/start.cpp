@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/teksty_startu.h"
 #include "common/version.h"
+#include "control/teksty.h"
 
 namespace kinemol::app {
 
@@ -26,9 +26,9 @@ void ObsluzKomunikatStartu(QtMsgType typ, const QMessageLogContext& kontekst,
   }
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  std::fprintf(stderr, "%s (DISPLAY=%s, WAYLAND_DISPLAY=%s).\nQt: %s\n", kEkranNiedostepny,
-               display != nullptr ? display : "", wayland != nullptr ? wayland : "",
-               tekst.toLocal8Bit().constData());
+  std::fprintf(stderr, "%s (DISPLAY=%s, WAYLAND_DISPLAY=%s).\nQt: %s\n",
+               Tekst(IdTekstu::kEkranNiedostepny), display != nullptr ? display : "",
+               wayland != nullptr ? wayland : "", tekst.toLocal8Bit().constData());
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -46,7 +46,7 @@ Polecenie RozpoznajPolecenie(std::span<char* const> argumenty) {
 }
 
 std::string TekstWersji() {
-  return std::string(kNazwaWWersji) + ' ' + std::to_string(kVersionMajor) + '.' +
+  return std::string(Tekst(IdTekstu::kNazwaWWersji)) + ' ' + std::to_string(kVersionMajor) + '.' +
          std::to_string(kVersionMinor) + '.' + std::to_string(kVersionRevision) + '\n';
 }
 

@@ -108,6 +108,23 @@ namespace kinemol {
   X(kOgloszeniePrezentacji,    "Prezentacja: {0}.")                                               \
   X(kOgloszenieStartu,         "Animacja uruchomiona.")                                           \
   X(kOgloszenieStopu,          "Animacja zatrzymana.")                                            \
+  /* What the program prints on its own before any window opens. The usage says what the */     \
+  /* manual page's OPTIONS section says. */                                                       \
+  X(kNazwaWWersji,             "kinemol")                    /* followed by the version */        \
+  X(kPomoc,                                                                                       \
+    "Użycie: kinemol [--help | --version]\n"                                                      \
+    "Kinemol, symulator gazów do lekcji fizyki statystycznej.\n"                                  \
+    "\n"                                                                                          \
+    "Program nie ma innych opcji ani argumentów: wszystko wybiera się w jego menu.\n"             \
+    "  --help     wypisuje ten krótki opis i kończy pracę\n"                                      \
+    "  --version  wypisuje wersję programu i kończy pracę\n"                                      \
+    "Opcje wspólne wszystkim programom Qt, na przykład -platform albo -style, obsługuje sama\n"   \
+    "biblioteka Qt; pozostałe argumenty program pomija.\n")                                       \
+  X(kBrakEkranu,                                                                                  \
+    "kinemol: nie można otworzyć okna: brak ekranu. Nie ustawiono ani zmiennej DISPLAY\n"         \
+    "(ekran X11), ani WAYLAND_DISPLAY (ekran Waylanda); uruchom program w sesji graficznej.\n")   \
+  X(kEkranNiedostepny,         /* followed by Qt's own report of what failed */                   \
+    "kinemol: nie można otworzyć okna: nie udało się połączyć z ekranem")                         \
   /* A window's control asked for by a name it does not have. */                                  \
   X(kBrakKontrolki,            "nie ma kontrolki {0}")
 // clang-format on
