@@ -13,9 +13,7 @@
 #include <set>
 
 #include "control/kontrast.h"
-#include "support/recording_sink.h"
-#include "sysinfo/rejestr_w_pamieci.h"
-#include "ui/aplikacja.h"
+#include "ui/aplikacja_testowa.h"
 #include "ui/kolory_qt.h"
 #include "ui/wykres_slupkowy.h"
 
@@ -49,24 +47,13 @@ double KontrastEtykiety(const QLabel& l) {
   return Kontrast(l.palette().color(QPalette::WindowText), tlo->palette().color(QPalette::Window));
 }
 
-class CiemnySchematTest : public ::testing::Test {
+class CiemnySchematTest : public AplikacjaTest {
  protected:
   static void SetUpTestSuite() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(CiemnaPaleta());
   }
   static void TearDownTestSuite() { QApplication::setPalette(QPalette()); }
-
-  CiemnySchematTest() {
-    aplikacja.Uruchom();
-    QCoreApplication::processEvents();
-  }
-
-  testing::RejestrWPamieci rejestr;
-  testing::SystemTestowy system;
-  testing::RecordingSink komunikaty;
-  Aplikacja aplikacja{rejestr, system, system, komunikaty, {}};
-  OknoAnimacjiQt& glowne = aplikacja.OknoGlowne();
 };
 
 // Every colour in the box, black gas and blue piston among them, stands out from its background.

@@ -7,9 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "support/recording_sink.h"
-#include "sysinfo/rejestr_w_pamieci.h"
-#include "ui/aplikacja.h"
+#include "ui/aplikacja_testowa.h"
 #include "ui/wykres_slupkowy.h"
 
 namespace kinemol::ui {
@@ -20,19 +18,7 @@ std::string Tekst(QObject* o, QAccessible::Text co) {
   return a != nullptr ? a->text(co).toStdString() : std::string("(no interface)");
 }
 
-class DostepnoscTest : public ::testing::Test {
- protected:
-  DostepnoscTest() {
-    aplikacja.Uruchom();
-    QCoreApplication::processEvents();
-  }
-
-  testing::RejestrWPamieci rejestr;
-  testing::SystemTestowy system;
-  testing::RecordingSink komunikaty;
-  Aplikacja aplikacja{rejestr, system, system, komunikaty, {}};
-  OknoAnimacjiQt& glowne = aplikacja.OknoGlowne();
-};
+using DostepnoscTest = AplikacjaTest;
 
 TEST_F(DostepnoscTest, TheDrawingIsNamedAndDescribedAsItShows) {
   ObszarRysowania* obraz = glowne.Obszar();

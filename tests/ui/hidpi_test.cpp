@@ -9,9 +9,7 @@
 #include <QSet>
 #include <cstdlib>
 
-#include "support/recording_sink.h"
-#include "sysinfo/rejestr_w_pamieci.h"
-#include "ui/aplikacja.h"
+#include "ui/aplikacja_testowa.h"
 #include "ui/wykres_slupkowy.h"
 
 namespace kinemol::ui {
@@ -22,18 +20,9 @@ const bool kSkala200 = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
 
 QImage Rgb32(const QImage& obraz) { return obraz.convertToFormat(QImage::Format_RGB32); }
 
-class HiDpiTest : public ::testing::Test {
+class HiDpiTest : public AplikacjaTest {
  protected:
-  HiDpiTest() {
-    aplikacja.Uruchom();
-    QCoreApplication::processEvents();
-  }
-
-  testing::RejestrWPamieci rejestr;
-  testing::SystemTestowy system;
-  testing::RecordingSink komunikaty;
-  Aplikacja aplikacja{rejestr, system, system, komunikaty, {}};
-  OknoAnimacjiQt& okno = aplikacja.OknoGlowne();
+  OknoAnimacjiQt& okno = glowne;
 };
 
 TEST_F(HiDpiTest, TheScreenHasTwoDevicePixelsToALogicalOne) {
