@@ -27,6 +27,14 @@ function poStarcie() {
   };
 }
 
+// In the page: what the statistics window shows as text, its figures and its histogram.
+function trescStatystyk() {
+  const okno = document.getElementById("statystyki");
+  return [...okno.querySelectorAll(".etykieta"), okno.querySelector("textarea")]
+    .map((e) => e.value ?? e.textContent)
+    .join("\n");
+}
+
 // In the page: how many of the canvas's pixels have the piston's blue.
 function niebieskie() {
   const p = document.getElementById("obraz");
@@ -55,10 +63,11 @@ opiszStrone("The page", (test) => {
         assert.equal(await strona.evaluate(niebieskie), 0, "the client area is empty after start-up");
         await kliknijMenu(strona, "mnuStartStop");
         await strona.waitForFunction(niebieskie, { timeout: 5000 });
-        // The statistics window's own timer refreshes it once a second.
+        // The statistics window's own timer refreshes it once a second: the gas moves, and its
+        // histogram and figures with it.
         await kliknijMenu(strona, "mnuPrezentacja3");
-        const wersja = await strona.evaluate(() => Kinemol.aplikacja.statystyki.Wersja());
-        await strona.waitForFunction((w) => Kinemol.aplikacja.statystyki.Wersja() > w, { timeout: 5000 }, wersja);
+        const tresc = await strona.evaluate(trescStatystyk);
+        await strona.waitForFunction(`(${trescStatystyk})() !== ${JSON.stringify(tresc)}`, { timeout: 5000 });
         assert.deepEqual(obserwator.zadania, [strona.url()]);
       } finally {
         serwer?.close();

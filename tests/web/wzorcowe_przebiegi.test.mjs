@@ -12,13 +12,15 @@ const kWzorce = JSON.parse(
 );
 
 // In the page: a program of its own, started as the page starts its own, presentation p chosen in
-// its menu and its engine fingerprinted after each checkpoint's step.
+// its menu and its engine fingerprinted after each checkpoint's step. Its view keeps the messages.
 function przebiegPrezentacji(p, punktyKontrolne) {
   const m = Kinemol.modul;
   const program = new m.ProgramStrony();
+  const komunikaty = [];
+  program.UstawWidok({ pokaz() {}, pokazKomunikat: (tekst) => komunikaty.push(tekst) });
   try {
     program.Uruchom();
-    program.OknoGlowne().Wybierz(`mnuPrezentacja${p}`);
+    program.Wybierz({ polecenie: m.Polecenie.mnuPrezentacja, prezentacja: p });
     const odciski = [];
     let krok = 0;
     for (const punkt of punktyKontrolne) {
@@ -26,7 +28,7 @@ function przebiegPrezentacji(p, punktyKontrolne) {
       krok = punkt;
       odciski.push(m.OdciskStanu(program));
     }
-    return { odciski, komunikaty: program.PobierzKomunikaty() };
+    return { odciski, komunikaty };
   } finally {
     program.delete();
   }
@@ -36,15 +38,17 @@ function przebiegPrezentacji(p, punktyKontrolne) {
 function lancuch(n, kroki) {
   const m = Kinemol.modul;
   const program = new m.ProgramStrony();
+  const komunikaty = [];
+  program.UstawWidok({ pokaz() {}, pokazKomunikat: (tekst) => komunikaty.push(tekst) });
   try {
     program.Uruchom();
     const odciski = [];
     for (let p = 1; p <= n; ++p) {
-      program.OknoGlowne().Wybierz(`mnuPrezentacja${p}`);
+      program.Wybierz({ polecenie: m.Polecenie.mnuPrezentacja, prezentacja: p });
       m.Kroki(program, kroki);
       odciski.push(m.OdciskStanu(program));
     }
-    return { odciski, komunikaty: program.PobierzKomunikaty() };
+    return { odciski, komunikaty };
   } finally {
     program.delete();
   }

@@ -1,6 +1,7 @@
 // The program in the page: the plain program (control/, built to WebAssembly) and a window of the
-// page for each of its windows. After every event a window reports, all of them show the
-// program's new state, and then the messages it raised appear, one box after another.
+// page for each of its windows. The windows report their events to the program; after each, the
+// program hands the page what changed, which every window shows of its own, and then each message
+// it raised, which appears in a box of its own, one box after another.
 import { wstrzymajCzasomierze } from "./czasomierz.js";
 import { ikonaProgramu } from "./ikona.js";
 import { Komunikaty } from "./komunikaty.js";
@@ -26,67 +27,47 @@ function kolorStrony(nazwa) {
 }
 
 export class Aplikacja {
-  #wOdzwierciedleniu = false;
-  #ponownie = false;
-
   constructor(kinemol) {
     this.kinemol = kinemol;
-    this.program = new kinemol.ProgramStrony();
-    this.glowne = this.program.OknoGlowne();
-    this.statystyki = this.program.OknoStatystyk();
-    this.oProgramie = this.program.OknoOProgramie();
-    this.statystyki.UstawSeparatorDziesietny(separatorDziesietny());
+    const program = new kinemol.ProgramStrony();
+    this.program = program;
+    program.UstawSeparatorDziesietny(separatorDziesietny());
     // The picture's background is the window background the page shows around it.
-    this.glowne.UstawKolorTla(kolorStrony("--tlo-okna"));
+    program.UstawKolorTla(kolorStrony("--tlo-okna"));
 
-    const zglos = (zdarzenie) => this.zglos(zdarzenie);
     const uklad = new Uklad(kinemol);
     const strona = document.getElementById("pulpit");
     const element = (id) => strona.querySelector(`#${id}`);
-    this.oknoAnimacji = new OknoAnimacji(kinemol, this.glowne, element("glowne"), zglos);
+    this.oknoAnimacji = new OknoAnimacji(kinemol, program, element("glowne"));
     const ramkaGlownego = () => ramkaElementu(this.oknoAnimacji.element);
-    this.oknoStatystyk = new OknoStatystyk(
-      kinemol, this.statystyki, element("statystyki"), uklad, ramkaGlownego, zglos);
-    this.oknoOProgramie = new OknoOProgramie(
-      kinemol, this.oProgramie, element("o-programie"), uklad, zglos);
+    this.oknoStatystyk = new OknoStatystyk(kinemol, program, element("statystyki"), uklad, ramkaGlownego);
+    this.oknoOProgramie = new OknoOProgramie(kinemol, program, element("o-programie"), uklad);
     this.komunikaty = new Komunikaty(document.getElementById("komunikat"), kinemol.TytulProgramu());
     for (const miejsce of document.querySelectorAll(".okno-glowne .ikona")) miejsce.append(ikonaProgramu());
     document.addEventListener("keydown", (e) => this.#klawisz(e));
+    program.UstawWidok({
+      pokaz: (zmiany) => this.#pokaz(zmiany),
+      pokazKomunikat: (tekst) => this.komunikaty.pokaz(tekst),
+    });
   }
 
   // Start-up: the presentations, the first set-up, the main window shown with the animation
   // stopped; its first size follows once the page has laid it out.
   async uruchom() {
-    this.zglos(() => this.program.Uruchom());
+    this.program.Uruchom();
     await this.oknoAnimacji.poPierwszymRozmiarze();
   }
 
-  // Runs a report to the program, then shows its new state.
-  zglos(zdarzenie) {
-    zdarzenie();
-    this.odzwierciedl();
-  }
-
-  odzwierciedl() {
-    // Showing a state could report an event of its own: it is reported while this runs, and the
-    // state is shown again once it is done.
-    if (this.#wOdzwierciedleniu) {
-      this.#ponownie = true;
-      return;
-    }
-    this.#wOdzwierciedleniu = true;
+  // A change set: each window shows what changed in it. An error of the page's own code here is
+  // reported as an uncaught one rather than thrown through the program, which then goes on.
+  #pokaz(zmiany) {
     try {
-      do {
-        this.#ponownie = false;
-        this.oknoAnimacji.odzwierciedl();
-        this.oknoStatystyk.odzwierciedl();
-        this.oknoOProgramie.odzwierciedl();
-      } while (this.#ponownie);
-    } finally {
-      this.#wOdzwierciedleniu = false;
+      this.oknoAnimacji.pokaz(zmiany.glowne);
+      this.oknoStatystyk.pokaz(zmiany.statystyki);
+      this.oknoOProgramie.pokaz(zmiany.oProgramie);
+    } catch (blad) {
+      reportError(blad);
     }
-    const teksty = this.program.PobierzKomunikaty();
-    if (teksty.length > 0) this.komunikaty.pokaz(teksty);
   }
 
   // The keys that reach the windows from anywhere in the page: F10 enters the main window's
@@ -112,23 +93,25 @@ export class Aplikacja {
   // reported by them instead, and the states no command makes.
   dostepTestowy() {
     const m = this.kinemol;
+    const program = this.program;
     return {
       wstrzymajCzasomierze,
       tykniecia: (n = 1) => {
-        for (let i = 0; i < n; ++i) this.zglos(() => this.glowne.TykniecieTimer1());
+        for (let i = 0; i < n; ++i) program.TykniecieTimer1();
       },
-      odswiezenie: () => this.zglos(() => this.statystyki.TykniecieTimer2()),
+      odswiezenie: () => program.TykniecieTimer2(),
       // The statistics window unloaded as its close box does, also while it is hidden.
-      zamknijStatystyki: () => this.zglos(() => this.statystyki.Zamknij()),
+      zamknijStatystyki: () => program.ZamknijStatystyki(),
       rozmiar: (szerokosc, wysokosc, pikseleUrzadzenia) =>
         this.oknoAnimacji.przypnijRozmiar(szerokosc, wysokosc, pikseleUrzadzenia),
       czasomierze: () => ({
         timer1: this.oknoAnimacji.timer1.wlaczony,
         timer2: this.oknoStatystyk.timer2.wlaczony,
       }),
-      polozenieTloka: (polozenie) => m.UstawPolozenieTloka(this.program, polozenie),
-      kroki: (n) => m.Kroki(this.program, n),
-      zaladujDuzyGaz: (n, promien) => this.zglos(() => m.ZaladujDuzyGaz(this.program, n, promien)),
+      polozenieTloka: (polozenie) => m.UstawPolozenieTloka(program, polozenie),
+      kroki: (n) => m.Kroki(program, n),
+      // Shown from the next tick on, which draws it afresh.
+      zaladujDuzyGaz: (n, promien) => m.ZaladujDuzyGaz(program, n, promien),
     };
   }
 }
