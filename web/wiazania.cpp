@@ -39,20 +39,51 @@ namespace {
 
 using emscripten::val;
 
-// Values as JavaScript takes them: texts as UTF-8, records as plain objects, vectors as arrays.
+// Values as JavaScript takes them: texts as UTF-8, records as plain objects, vectors as arrays,
+// an empty optional as undefined, a command as the Wybor object the page hands back.
 val NaJs(bool v) { return val(v); }
 val NaJs(int v) { return val(v); }
 val NaJs(double v) { return val(v); }
 val NaJs(const std::string& v) { return val(v); }
+val NaJs(const Wybor& w) { return val(w); }
 val NaJs(const PozycjaMenu& p);
 val NaJs(const ProstokatPikseli& p);
+val NaJs(const PunktPikseli& p);
+val NaJs(const PodzialkaOsi& o);
+val NaJs(const TrescWykresu& w);
 val NaJs(const TrescOknaStatystyk& t);
+val NaJs(const TekstyOProgramie& t);
+val NaJs(const ZmianyOknaGlownego& z);
+val NaJs(const ZmianyOknaStatystyk& z);
+val NaJs(const ZmianyOknaOProgramie& z);
 
 template <typename T>
 val NaJs(const std::vector<T>& elementy) {
   val tablica = val::array();
   for (const T& e : elementy) tablica.call<void>("push", NaJs(e));
   return tablica;
+}
+
+template <typename T>
+val NaJs(const std::optional<T>& wartosc) {
+  return wartosc ? NaJs(*wartosc) : val::undefined();
+}
+
+// A field of a record and its name in JavaScript.
+template <class Rekord, class Typ>
+struct Pole {
+  const char* nazwa;
+  Typ Rekord::*wartosc;
+};
+template <class Rekord, class Typ>
+Pole(const char*, Typ Rekord::*) -> Pole<Rekord, Typ>;
+
+// A record as an object with these fields.
+template <class Rekord, class... Typy>
+val Obiekt(const Rekord& rekord, Pole<Rekord, Typy>... pola) {
+  val obiekt = val::object();
+  (obiekt.set(pola.nazwa, NaJs(rekord.*pola.wartosc)), ...);
+  return obiekt;
 }
 
 // Sets obiekt[nazwa] where wartosc holds something; a field left out is one that did not change.
@@ -70,36 +101,45 @@ void UstawJesli(val& obiekt, const char* nazwa, const std::vector<T>& wartosc) {
   if (!wartosc.empty()) obiekt.set(nazwa, NaJs(wartosc));
 }
 
+// A window's change set with only those of these fields that changed.
+template <class Rekord, class... Typy>
+val Zmienione(const Rekord& zmiany, Pole<Rekord, Typy>... pola) {
+  val obiekt = val::object();
+  (UstawJesli(obiekt, pola.nazwa, zmiany.*pola.wartosc), ...);
+  return obiekt;
+}
+
+// A menu item with its entries; its command (none for a drop-down) is what the page hands back
+// to Wybierz when the item is chosen.
 val NaJs(const PozycjaMenu& p) {
-  val pozycja = val::object();
-  pozycja.set("nazwa", p.nazwa);
-  pozycja.set("podpis", p.podpis);
-  pozycja.set("wlaczona", p.wlaczona);
-  pozycja.set("widoczna", p.widoczna);
-  // What the page hands back to Wybierz when the item is chosen.
-  if (p.wybor) pozycja.set("wybor", *p.wybor);
-  pozycja.set("pozycje", NaJs(p.pozycje));
-  return pozycja;
+  using P = PozycjaMenu;
+  return Obiekt(p, Pole{"nazwa", &P::nazwa}, Pole{"podpis", &P::podpis},
+                Pole{"wlaczona", &P::wlaczona}, Pole{"widoczna", &P::widoczna},
+                Pole{"wybor", &P::wybor}, Pole{"pozycje", &P::pozycje});
 }
 
 val NaJs(const ProstokatPikseli& p) {
-  val prostokat = val::object();
-  prostokat.set("x", p.x);
-  prostokat.set("y", p.y);
-  prostokat.set("szerokosc", p.szerokosc);
-  prostokat.set("wysokosc", p.wysokosc);
-  return prostokat;
+  using P = ProstokatPikseli;
+  return Obiekt(p, Pole{"x", &P::x}, Pole{"y", &P::y}, Pole{"szerokosc", &P::szerokosc},
+                Pole{"wysokosc", &P::wysokosc});
+}
+
+val NaJs(const PunktPikseli& p) {
+  return Obiekt(p, Pole{"x", &PunktPikseli::x}, Pole{"y", &PunktPikseli::y});
+}
+
+val NaJs(const PodzialkaOsi& o) {
+  return Obiekt(o, Pole{"gora", &PodzialkaOsi::gora}, Pole{"krok", &PodzialkaOsi::krok});
+}
+
+val NaJs(const TrescWykresu& w) {
+  using W = TrescWykresu;
+  return Obiekt(w, Pole{"slupki", &W::slupki}, Pole{"teoria", &W::teoria},
+                Pole{"opisTeorii", &W::opisTeorii}, Pole{"os", &W::os});
 }
 
 ProstokatPikseli ProstokatZJs(const val& p) {
   return {p["x"].as<int>(), p["y"].as<int>(), p["szerokosc"].as<int>(), p["wysokosc"].as<int>()};
-}
-
-val NaJs(const PunktPikseli& p) {
-  val punkt = val::object();
-  punkt.set("x", p.x);
-  punkt.set("y", p.y);
-  return punkt;
 }
 
 // The statistics window's content; its labels by their controls' names, in the table's order,
@@ -111,15 +151,7 @@ val NaJs(const TrescOknaStatystyk& t) {
   for (const EtykietaOknaStatystyk& e : kEtykietyOknaStatystyk) etykiety.set(e.nazwa, e.tekst(t));
   tresc.set("etykiety", etykiety);
   tresc.set("text1", WierszeLF(t.text1));
-  val wykres = val::object();
-  wykres.set("slupki", NaJs(t.wykres.slupki));
-  wykres.set("teoria", NaJs(t.wykres.teoria));
-  wykres.set("opisTeorii", t.wykres.opisTeorii);
-  val os = val::object();
-  os.set("gora", t.wykres.os.gora);
-  os.set("krok", t.wykres.os.krok);
-  wykres.set("os", os);
-  tresc.set("wykres", wykres);
+  tresc.set("wykres", NaJs(t.wykres));
   return tresc;
 }
 
@@ -144,43 +176,30 @@ val NaJs(const TekstyOProgramie& t) {
 }
 
 val NaJs(const ZmianyOknaGlownego& z) {
-  val zmiany = val::object();
-  UstawJesli(zmiany, "tytul", z.tytul);
-  UstawJesli(zmiany, "menu", z.menu);
-  UstawJesli(zmiany, "pozycje", z.pozycje);
-  UstawJesli(zmiany, "timer1", z.timer1);
-  UstawJesli(zmiany, "pokaz", z.pokaz);
-  UstawJesli(zmiany, "obraz", z.obraz);
-  return zmiany;
+  using Z = ZmianyOknaGlownego;
+  return Zmienione(z, Pole{"tytul", &Z::tytul}, Pole{"menu", &Z::menu},
+                   Pole{"pozycje", &Z::pozycje}, Pole{"timer1", &Z::timer1},
+                   Pole{"pokaz", &Z::pokaz}, Pole{"obraz", &Z::obraz});
 }
 
 val NaJs(const ZmianyOknaStatystyk& z) {
-  val zmiany = val::object();
-  UstawJesli(zmiany, "zaladowano", z.zaladowano);
-  UstawJesli(zmiany, "widoczne", z.widoczne);
-  UstawJesli(zmiany, "timer2", z.timer2);
-  UstawJesli(zmiany, "tresc", z.tresc);
-  UstawJesli(zmiany, "lista", z.lista);
-  UstawJesli(zmiany, "wybrany", z.wybrany);
-  UstawJesli(zmiany, "teoria", z.teoria);
-  UstawJesli(zmiany, "odmaluj", z.odmaluj);
-  return zmiany;
+  using Z = ZmianyOknaStatystyk;
+  return Zmienione(z, Pole{"zaladowano", &Z::zaladowano}, Pole{"widoczne", &Z::widoczne},
+                   Pole{"timer2", &Z::timer2}, Pole{"tresc", &Z::tresc}, Pole{"lista", &Z::lista},
+                   Pole{"wybrany", &Z::wybrany}, Pole{"teoria", &Z::teoria},
+                   Pole{"odmaluj", &Z::odmaluj});
 }
 
 val NaJs(const ZmianyOknaOProgramie& z) {
-  val zmiany = val::object();
-  if (z.otworz) zmiany.set("otworz", NaJs(*z.otworz));
-  UstawJesli(zmiany, "przywolaj", z.przywolaj);
-  UstawJesli(zmiany, "zamknij", z.zamknij);
-  return zmiany;
+  using Z = ZmianyOknaOProgramie;
+  return Zmienione(z, Pole{"otworz", &Z::otworz}, Pole{"przywolaj", &Z::przywolaj},
+                   Pole{"zamknij", &Z::zamknij});
 }
 
 val NaJs(const ZmianyOkien& z) {
-  val zmiany = val::object();
-  zmiany.set("glowne", NaJs(z.glowne));
-  zmiany.set("statystyki", NaJs(z.statystyki));
-  zmiany.set("oProgramie", NaJs(z.oProgramie));
-  return zmiany;
+  using Z = ZmianyOkien;
+  return Obiekt(z, Pole{"glowne", &Z::glowne}, Pole{"statystyki", &Z::statystyki},
+                Pole{"oProgramie", &Z::oProgramie});
 }
 
 // The program shown by the page's view, a JavaScript object with the methods pokaz(zmiany) and
