@@ -1,7 +1,8 @@
 // The About window in the page: opens, comes to the front and closes as the program's change sets
 // say, and reports its buttons and close box. Every opening fills the texts again (Form_Load);
-// the command while it is open brings it to the front. OK is the default and the cancel button: Enter and Esc press it. It opens at its designed
-// place, moved into the viewport: the main window fills the page, so no place beside it is free.
+// the command while it is open brings it to the front. OK is the default and the cancel button:
+// Enter and Esc press it. It opens at its designed place, moved into the viewport: the main
+// window fills the page, so no place beside it is free.
 import { ikonaProgramu } from "./ikona.js";
 import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
 import { literaDostepu, literaKlawisza, pokazPodpis } from "./podpis.js";

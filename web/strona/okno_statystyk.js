@@ -33,14 +33,14 @@ export class OknoStatystyk {
     const wysokosc = kinemol.kWysokoscStatystyk + kinemol.kWierszRozkladu;
     uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscStatystyk, wysokosc);
     this.#utworzEtykiety(klient);
-    // Every control at its designed place, one after another in the order of those places.
+    // Every control at its designed place (the line, given with no height, as thick as the page
+    // draws it), one after another in the order of those places.
     const miejsca = kinemol.KontrolkiOknaStatystyk();
     const kontrolka = (id) => this.#etykiety.get(id) ?? klient.querySelector(`#${id}`);
     klient.append(...Object.keys(miejsca).map(kontrolka));
-    for (const [id, miejsce] of Object.entries(miejsca)) {
-      if (id !== "Line1") uklad.umiesc(kontrolka(id), ...miejsce);
+    for (const [id, [lewo, gora, szerokosc, wysokosc]] of Object.entries(miejsca)) {
+      uklad.umiesc(kontrolka(id), lewo, gora, szerokosc, wysokosc || kGruboscLinii);
     }
-    uklad.umiesc(kontrolka("Line1"), ...miejsca.Line1.slice(0, 3), kGruboscLinii);
     this.#opisTeorii = kontrolka("LblRozkladTeoretyczny");
 
     this.#wykres = new Wykres(

@@ -88,7 +88,9 @@ export function pokazane(strona) {
         tytul: statystyki.querySelector(".tytul").textContent,
         // Every label of the program's table by its name, in the table's order: the scale under
         // the chart, then the figures.
-        etykiety: Object.fromEntries(Kinemol.modul.EtykietyOknaStatystyk().map(({ nazwa }) => [nazwa, tekst(nazwa)])),
+        etykiety: Object.fromEntries(
+          Kinemol.modul.EtykietyOknaStatystyk().map(({ nazwa }) => [nazwa, tekst(nazwa)]),
+        ),
         opisTeorii: tekst("LblRozkladTeoretyczny"),
         // A text box gives its lines with LF; the program's are CR LF.
         text1: document.getElementById("Text1").value.replaceAll("\n", "\r\n"),
