@@ -75,6 +75,27 @@ opiszStrone("The page", (test) => {
     });
   }
 
+  test("an error of the page's own code while it shows a change set is reported, and the program goes on", async ({ otworz, obserwator }) => {
+    const strona = await otworz();
+    await strona.evaluate(() => {
+      const okno = Kinemol.aplikacja.oknoAnimacji;
+      okno.pokaz = () => {
+        delete okno.pokaz; // once
+        throw new Error("a fault of the page");
+      };
+    });
+    const start = () => strona.$eval('[data-nazwa="mnuStartStop"]', (p) => p.textContent);
+    await kliknijMenu(strona, "mnuStartStop"); // shown in no window
+    assert.equal(await start(), "Start");
+    await kliknijMenu(strona, "mnuStartStop");
+    assert.equal(await start(), "Start", "stopped again");
+    await kliknijMenu(strona, "mnuStartStop");
+    assert.equal(await start(), "Stop");
+    assert.equal(obserwator.bledy.length, 1, `${obserwator.bledy}`);
+    assert.match(obserwator.bledy[0], /^uncaught: .*a fault of the page/);
+    obserwator.bledy.length = 0;
+  });
+
   test("an error of the program reaches the page's code as an Error with its Polish text", async ({ otworz }) => {
     const strona = await otworz();
     const blad = await strona.evaluate(() => {

@@ -26,6 +26,18 @@ function kolorStrony(nazwa) {
   return r | (g << 8) | (b << 16);
 }
 
+// A method of the program's view: an error of the page's own code in it is reported as an
+// uncaught one rather than thrown through the program, which then goes on.
+function bezBledu(metoda) {
+  return (argument) => {
+    try {
+      metoda(argument);
+    } catch (blad) {
+      reportError(blad);
+    }
+  };
+}
+
 export class Aplikacja {
   constructor(kinemol) {
     this.kinemol = kinemol;
@@ -46,8 +58,8 @@ export class Aplikacja {
     for (const miejsce of document.querySelectorAll(".okno-glowne .ikona")) miejsce.append(ikonaProgramu());
     document.addEventListener("keydown", (e) => this.#klawisz(e));
     program.UstawWidok({
-      pokaz: (zmiany) => this.#pokaz(zmiany),
-      pokazKomunikat: (tekst) => this.komunikaty.pokaz(tekst),
+      pokaz: bezBledu((zmiany) => this.#pokaz(zmiany)),
+      pokazKomunikat: bezBledu((tekst) => this.komunikaty.pokaz(tekst)),
     });
   }
 
@@ -58,16 +70,11 @@ export class Aplikacja {
     await this.oknoAnimacji.poPierwszymRozmiarze();
   }
 
-  // A change set: each window shows what changed in it. An error of the page's own code here is
-  // reported as an uncaught one rather than thrown through the program, which then goes on.
+  // A change set: each window shows what changed in it.
   #pokaz(zmiany) {
-    try {
-      this.oknoAnimacji.pokaz(zmiany.glowne);
-      this.oknoStatystyk.pokaz(zmiany.statystyki);
-      this.oknoOProgramie.pokaz(zmiany.oProgramie);
-    } catch (blad) {
-      reportError(blad);
-    }
+    this.oknoAnimacji.pokaz(zmiany.glowne);
+    this.oknoStatystyk.pokaz(zmiany.statystyki);
+    this.oknoOProgramie.pokaz(zmiany.oProgramie);
   }
 
   // The keys that reach the windows from anywhere in the page: F10 enters the main window's
