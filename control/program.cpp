@@ -10,6 +10,9 @@ template <class... Wersje>
 struct Przeciazone : Wersje... {
   using Wersje::operator()...;
 };
+// Clang before 17 deduces no aggregate's template arguments by itself (emscripten's is 14).
+template <class... Wersje>
+Przeciazone(Wersje...) -> Przeciazone<Wersje...>;
 
 // Whether two menus have the same items and entries, by name, in the same order.
 bool TeSamePozycje(const std::vector<PozycjaMenu>& a, const std::vector<PozycjaMenu>& b) {

@@ -9,23 +9,25 @@ import { wstrzymajCzasomierze } from "./strona/czasomierz.js";
 // states no command makes.
 function dostepTestowy(a) {
   const m = a.kinemol;
+  const program = a.program;
   return {
     wstrzymajCzasomierze,
     tykniecia: (n = 1) => {
-      for (let i = 0; i < n; ++i) a.zglos(() => a.glowne.TykniecieTimer1());
+      for (let i = 0; i < n; ++i) program.TykniecieTimer1();
     },
-    odswiezenie: () => a.zglos(() => a.statystyki.TykniecieTimer2()),
+    odswiezenie: () => program.TykniecieTimer2(),
     // The statistics window unloaded as its close box does, also while it is hidden.
-    zamknijStatystyki: () => a.zglos(() => a.statystyki.Zamknij()),
+    zamknijStatystyki: () => program.ZamknijStatystyki(),
     rozmiar: (szerokosc, wysokosc, pikseleUrzadzenia) =>
       a.oknoAnimacji.przypnijRozmiar(szerokosc, wysokosc, pikseleUrzadzenia),
     czasomierze: () => ({
       timer1: a.oknoAnimacji.timer1.wlaczony,
       timer2: a.oknoStatystyk.timer2.wlaczony,
     }),
-    polozenieTloka: (polozenie) => m.UstawPolozenieTloka(a.program, polozenie),
-    kroki: (n) => m.Kroki(a.program, n),
-    zaladujDuzyGaz: (n, promien) => a.zglos(() => m.ZaladujDuzyGaz(a.program, n, promien)),
+    polozenieTloka: (polozenie) => m.UstawPolozenieTloka(program, polozenie),
+    kroki: (n) => m.Kroki(program, n),
+    // Shown from the next tick on, which draws it afresh.
+    zaladujDuzyGaz: (n, promien) => m.ZaladujDuzyGaz(program, n, promien),
   };
 }
 

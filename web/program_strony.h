@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "control/program.h"
 #include "sysinfo/informacje_o_systemie.h"
@@ -34,10 +36,17 @@ class ProgramStrony {
 
   Program& program() { return program_; }
 
+  // The page's view of the program, which the program shows itself through from now on.
+  void UstawWidok(std::unique_ptr<WidokProgramu> widok) {
+    program_.UstawWidok(widok.get());
+    widok_ = std::move(widok);
+  }
+
  private:
   BrakRejestru rejestr_;
   PlikiStrony pliki_;
   UruchamiaczStrony uruchamiacz_;
+  std::unique_ptr<WidokProgramu> widok_;  // outlives the program, which shows itself through it
   Program program_;
 };
 

@@ -1,7 +1,10 @@
-// What the page's JavaScript reaches of the program, bound with embind: the program and its
-// three windows as control/ has them, their state as plain JavaScript values (objects, arrays,
-// strings, numbers) and their events. The page shows that state and reports its events; every
-// decision stays in control/.
+// What the page's JavaScript reaches of the program, bound with embind: the program as events in
+// and change sets out. Every event a window of the page reports is a method of ProgramStrony that
+// hands it to Program::Zglos; the page's view, a JavaScript object given to UstawWidok, then gets
+// each change set as a plain JavaScript object that holds only what changed (pokaz), and each
+// message (pokazKomunikat). Besides that: the picture's bytes straight from this module's
+// memory, and what the windows are built from (their controls' designed places, the statistics
+// window's labels, the chart's look). Every decision stays in control/.
 //
 // The windows' events catch the errors of what they run and queue a message instead, so no C++
 // exception is meant to reach JavaScript; one that does all the same arrives as an Error with
@@ -9,11 +12,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstdint>
-#include <exception>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bez_wyjatku.h"
@@ -21,7 +27,11 @@
 #include "control/menu.h"
 #include "control/program.h"
 #include "control/teksty.h"
+#include "control/tekst_w_oknie.h"
 #include "control/uklad_okien.h"
+#include "control/wykres.h"
+#include "control/zdarzenia.h"
+#include "control/zmiany_okien.h"
 #include "program_strony.h"
 
 namespace kinemol::web {
@@ -29,40 +39,229 @@ namespace {
 
 using emscripten::val;
 
+// Values as JavaScript takes them: texts as UTF-8, records as plain objects, vectors as arrays,
+// an empty optional as undefined, a command as the Wybor object the page hands back.
+val NaJs(bool v) { return val(v); }
+val NaJs(int v) { return val(v); }
+val NaJs(double v) { return val(v); }
+val NaJs(const std::string& v) { return val(v); }
+val NaJs(const Wybor& w) { return val(w); }
+val NaJs(const PozycjaMenu& p);
+val NaJs(const ProstokatPikseli& p);
+val NaJs(const PunktPikseli& p);
+val NaJs(const PodzialkaOsi& o);
+val NaJs(const TrescWykresu& w);
+val NaJs(const TrescOknaStatystyk& t);
+val NaJs(const TekstyOProgramie& t);
+val NaJs(const ZmianyOknaGlownego& z);
+val NaJs(const ZmianyOknaStatystyk& z);
+val NaJs(const ZmianyOknaOProgramie& z);
+
 template <typename T>
-val Tablica(const std::vector<T>& elementy) {
+val NaJs(const std::vector<T>& elementy) {
   val tablica = val::array();
-  for (const T& e : elementy) tablica.call<void>("push", val(e));
+  for (const T& e : elementy) tablica.call<void>("push", NaJs(e));
   return tablica;
 }
 
+template <typename T>
+val NaJs(const std::optional<T>& wartosc) {
+  return wartosc ? NaJs(*wartosc) : val::undefined();
+}
+
+// A field of a record and its name in JavaScript.
+template <class Rekord, class Typ>
+struct Pole {
+  const char* nazwa;
+  Typ Rekord::*wartosc;
+};
+template <class Rekord, class Typ>
+Pole(const char*, Typ Rekord::*) -> Pole<Rekord, Typ>;
+
+// A record as an object with these fields.
+template <class Rekord, class... Typy>
+val Obiekt(const Rekord& rekord, Pole<Rekord, Typy>... pola) {
+  val obiekt = val::object();
+  (obiekt.set(pola.nazwa, NaJs(rekord.*pola.wartosc)), ...);
+  return obiekt;
+}
+
+// Sets obiekt[nazwa] where wartosc holds something; a field left out is one that did not change.
+template <typename T>
+void UstawJesli(val& obiekt, const char* nazwa, const std::optional<T>& wartosc) {
+  if (wartosc) obiekt.set(nazwa, NaJs(*wartosc));
+}
+
+void UstawJesli(val& obiekt, const char* nazwa, bool wartosc) {
+  if (wartosc) obiekt.set(nazwa, true);
+}
+
+template <typename T>
+void UstawJesli(val& obiekt, const char* nazwa, const std::vector<T>& wartosc) {
+  if (!wartosc.empty()) obiekt.set(nazwa, NaJs(wartosc));
+}
+
+// A window's change set with only those of these fields that changed.
+template <class Rekord, class... Typy>
+val Zmienione(const Rekord& zmiany, Pole<Rekord, Typy>... pola) {
+  val obiekt = val::object();
+  (UstawJesli(obiekt, pola.nazwa, zmiany.*pola.wartosc), ...);
+  return obiekt;
+}
+
+// A menu item with its entries; its command (none for a drop-down) is what the page hands back
+// to Wybierz when the item is chosen.
 val NaJs(const PozycjaMenu& p) {
-  val pozycja = val::object();
-  pozycja.set("nazwa", p.nazwa);
-  pozycja.set("podpis", p.podpis);
-  pozycja.set("wlaczona", p.wlaczona);
-  pozycja.set("widoczna", p.widoczna);
-  val pozycje = val::array();
-  for (const PozycjaMenu& wpis : p.pozycje) pozycje.call<void>("push", NaJs(wpis));
-  pozycja.set("pozycje", pozycje);
-  return pozycja;
+  using P = PozycjaMenu;
+  return Obiekt(p, Pole{"nazwa", &P::nazwa}, Pole{"podpis", &P::podpis},
+                Pole{"wlaczona", &P::wlaczona}, Pole{"widoczna", &P::widoczna},
+                Pole{"wybor", &P::wybor}, Pole{"pozycje", &P::pozycje});
 }
 
 val NaJs(const ProstokatPikseli& p) {
-  val prostokat = val::object();
-  prostokat.set("x", p.x);
-  prostokat.set("y", p.y);
-  prostokat.set("szerokosc", p.szerokosc);
-  prostokat.set("wysokosc", p.wysokosc);
-  return prostokat;
+  using P = ProstokatPikseli;
+  return Obiekt(p, Pole{"x", &P::x}, Pole{"y", &P::y}, Pole{"szerokosc", &P::szerokosc},
+                Pole{"wysokosc", &P::wysokosc});
+}
+
+val NaJs(const PunktPikseli& p) {
+  return Obiekt(p, Pole{"x", &PunktPikseli::x}, Pole{"y", &PunktPikseli::y});
+}
+
+val NaJs(const PodzialkaOsi& o) {
+  return Obiekt(o, Pole{"gora", &PodzialkaOsi::gora}, Pole{"krok", &PodzialkaOsi::krok});
+}
+
+val NaJs(const TrescWykresu& w) {
+  using W = TrescWykresu;
+  return Obiekt(w, Pole{"slupki", &W::slupki}, Pole{"teoria", &W::teoria},
+                Pole{"opisTeorii", &W::opisTeorii}, Pole{"os", &W::os});
 }
 
 ProstokatPikseli ProstokatZJs(const val& p) {
   return {p["x"].as<int>(), p["y"].as<int>(), p["szerokosc"].as<int>(), p["wysokosc"].as<int>()};
 }
 
-// The controls' designed places by name, each [left, top, width, height] in twips.
-val NaJs(std::span<const MiejsceKontrolki> kontrolki) {
+// The statistics window's content; its labels by their controls' names, in the table's order,
+// and the text with the line breaks a text box takes.
+val NaJs(const TrescOknaStatystyk& t) {
+  val tresc = val::object();
+  tresc.set("tytul", t.tytul);
+  val etykiety = val::object();
+  for (const EtykietaOknaStatystyk& e : kEtykietyOknaStatystyk) etykiety.set(e.nazwa, e.tekst(t));
+  tresc.set("etykiety", etykiety);
+  tresc.set("text1", WierszeLF(t.text1));
+  tresc.set("wykres", NaJs(t.wykres));
+  return tresc;
+}
+
+// The About window's texts by the controls that show them: the labels' lines broken as labels
+// break them, the buttons' captions with their access keys.
+val NaJs(const TekstyOProgramie& t) {
+  const std::pair<const char*, const std::string*> kEtykiety[] = {
+      {"lblTitle", &t.lblTitle},           {"Label1", &t.Label1},
+      {"lblVersion", &t.lblVersion},       {"lblDescription", &t.lblDescription},
+      {"lblDisclaimer", &t.lblDisclaimer},
+  };
+  val etykiety = val::object();
+  for (const auto& [nazwa, tekst] : kEtykiety) etykiety.set(nazwa, WierszeLF(*tekst));
+  val przyciski = val::object();
+  przyciski.set("cmdOK", t.cmdOK);
+  przyciski.set("cmdSysInfo", t.cmdSysInfo);
+  val teksty = val::object();
+  teksty.set("tytul", t.tytulOkna);
+  teksty.set("etykiety", etykiety);
+  teksty.set("przyciski", przyciski);
+  return teksty;
+}
+
+val NaJs(const ZmianyOknaGlownego& z) {
+  using Z = ZmianyOknaGlownego;
+  return Zmienione(z, Pole{"tytul", &Z::tytul}, Pole{"menu", &Z::menu},
+                   Pole{"pozycje", &Z::pozycje}, Pole{"timer1", &Z::timer1},
+                   Pole{"pokaz", &Z::pokaz}, Pole{"obraz", &Z::obraz});
+}
+
+val NaJs(const ZmianyOknaStatystyk& z) {
+  using Z = ZmianyOknaStatystyk;
+  return Zmienione(z, Pole{"zaladowano", &Z::zaladowano}, Pole{"widoczne", &Z::widoczne},
+                   Pole{"timer2", &Z::timer2}, Pole{"tresc", &Z::tresc}, Pole{"lista", &Z::lista},
+                   Pole{"wybrany", &Z::wybrany}, Pole{"teoria", &Z::teoria},
+                   Pole{"odmaluj", &Z::odmaluj});
+}
+
+val NaJs(const ZmianyOknaOProgramie& z) {
+  using Z = ZmianyOknaOProgramie;
+  return Zmienione(z, Pole{"otworz", &Z::otworz}, Pole{"przywolaj", &Z::przywolaj},
+                   Pole{"zamknij", &Z::zamknij});
+}
+
+val NaJs(const ZmianyOkien& z) {
+  using Z = ZmianyOkien;
+  return Obiekt(z, Pole{"glowne", &Z::glowne}, Pole{"statystyki", &Z::statystyki},
+                Pole{"oProgramie", &Z::oProgramie});
+}
+
+// The program shown by the page's view, a JavaScript object with the methods pokaz(zmiany) and
+// pokazKomunikat(tekst).
+class WidokStrony : public WidokProgramu {
+ public:
+  explicit WidokStrony(val widok) : widok_(std::move(widok)) {}
+  void Pokaz(const ZmianyOkien& zmiany) override { widok_.call<void>("pokaz", NaJs(zmiany)); }
+  void PokazKomunikat(const std::string& tekst) override {
+    widok_.call<void>("pokazKomunikat", tekst);
+  }
+
+ private:
+  val widok_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The program
+
+void UstawWidok(ProgramStrony& p, val widok) {
+  p.UstawWidok(std::make_unique<WidokStrony>(std::move(widok)));
+}
+
+// An event of the page's windows, made from the arguments of its method.
+template <class Z, class... Argumenty>
+void Zglos(ProgramStrony& p, Argumenty... argumenty) {
+  BezWyjatku([&] { p.program().Zglos(Z{argumenty...}); });
+}
+
+void UstawKolorTla(ProgramStrony& p, std::int32_t kolor) {
+  p.program().OknoGlowne().Powierzchnia().UstawKolorTla(kolor);
+}
+
+// The decimal separator of the user's locale, as the page finds it.
+void UstawSeparatorDziesietny(ProgramStrony& p, const std::string& separator) {
+  p.program().OknoStatystyk().setSeparatorDziesietny(ZwyklySeparator(separator));
+}
+
+const PowierzchniaRysowania& Obraz(ProgramStrony& p) {
+  return p.program().OknoGlowne().Powierzchnia();
+}
+int SzerokoscUrzadzenia(ProgramStrony& p) { return Obraz(p).SzerokoscUrzadzenia(); }
+int WysokoscUrzadzenia(ProgramStrony& p) { return Obraz(p).WysokoscUrzadzenia(); }
+
+// The picture's bytes as a Uint8Array over this module's memory, without a copy. It is valid
+// until the picture is resized or the memory grows; the page asks for it again after every
+// change set that changes the picture.
+val Bajty(ProgramStrony& p) {
+  const PowierzchniaRysowania& o = Obraz(p);
+  const auto n = static_cast<std::size_t>(o.SzerokoscUrzadzenia()) *
+                 static_cast<std::size_t>(o.WysokoscUrzadzenia()) * 4;
+  return val(emscripten::typed_memory_view(n, o.Bajty()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the windows are built from
+
+std::string TytulProgramu() { return Tekst(IdTekstu::kTytulProgramu); }
+
+// The controls' designed places by name, in their table's order, each [left, top, width, height]
+// in twips.
+val Miejsca(std::span<const MiejsceKontrolki> kontrolki) {
   val miejsca = val::object();
   for (const MiejsceKontrolki& k : kontrolki) {
     val miejsce = val::array();
@@ -72,172 +271,57 @@ val NaJs(std::span<const MiejsceKontrolki> kontrolki) {
   return miejsca;
 }
 
-val KontrolkiOknaStatystyk() { return NaJs(kKontrolkiOknaStatystyk); }
-val KontrolkiOknaOProgramie() { return NaJs(kKontrolkiOknaOProgramie); }
+val KontrolkiOknaStatystyk() { return Miejsca(kKontrolkiOknaStatystyk); }
+val KontrolkiOknaOProgramie() { return Miejsca(kKontrolkiOknaOProgramie); }
 
-val NaJs(const PunktPikseli& p) {
-  val punkt = val::object();
-  punkt.set("x", p.x);
-  punkt.set("y", p.y);
-  return punkt;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The main window
-
-std::string Tytul(const frmAnimacja& o) { return o.Tytul(); }
-
-val Menu(const frmAnimacja& o) {
-  val menu = val::array();
-  for (const PozycjaMenu& p : o.Menu()) menu.call<void>("push", NaJs(p));
-  return menu;
-}
-
-void Wybierz(frmAnimacja& o, const std::string& nazwa) {
-  BezWyjatku([&] { o.Wybierz(nazwa); });
-}
-
-void TykniecieTimer1(frmAnimacja& o) {
-  BezWyjatku([&] { o.TykniecieTimer1(); });
-}
-
-void FormResize(frmAnimacja& o, int szerokosc, int wysokosc, double pikseleUrzadzenia) {
-  BezWyjatku([&] { o.Form_Resize(szerokosc, wysokosc, pikseleUrzadzenia); });
-}
-
-void FormUnload(frmAnimacja& o) {
-  BezWyjatku([&] { o.Form_Unload(); });
-}
-
-void UstawKolorTla(frmAnimacja& o, std::int32_t kolor) { o.Powierzchnia().UstawKolorTla(kolor); }
-std::int32_t KolorTla(const frmAnimacja& o) { return o.Powierzchnia().KolorTla(); }
-int SzerokoscUrzadzenia(const frmAnimacja& o) { return o.Powierzchnia().SzerokoscUrzadzenia(); }
-int WysokoscUrzadzenia(const frmAnimacja& o) { return o.Powierzchnia().WysokoscUrzadzenia(); }
-
-// The picture's bytes as a Uint8Array over this module's memory, without a copy. It is valid
-// until the picture is resized or the memory grows; the page asks for it again after every
-// event.
-val Bajty(const frmAnimacja& o) {
-  const PowierzchniaRysowania& p = o.Powierzchnia();
-  const auto n = static_cast<std::size_t>(p.SzerokoscUrzadzenia()) *
-                 static_cast<std::size_t>(p.WysokoscUrzadzenia()) * 4;
-  return val(emscripten::typed_memory_view(n, p.Bajty()));
-}
-
-val PobierzZmiany(frmAnimacja& o) {
-  val zmiany = val::array();
-  for (const ProstokatPikseli& z : o.Powierzchnia().PobierzZmiany()) {
-    zmiany.call<void>("push", NaJs(z));
+// The statistics window's labels in their table's order, each {nazwa, podzialka}: the scale
+// under the chart comes first.
+val EtykietyOknaStatystyk() {
+  constexpr std::size_t kSkala = std::tuple_size_v<decltype(TrescOknaStatystyk::lblNaWykresie)>;
+  val etykiety = val::array();
+  std::size_t i = 0;
+  for (const EtykietaOknaStatystyk& e : kEtykietyOknaStatystyk) {
+    val etykieta = val::object();
+    etykieta.set("nazwa", std::string(e.nazwa));
+    etykieta.set("podzialka", i++ < kSkala);
+    etykiety.call<void>("push", etykieta);
   }
-  return zmiany;
+  return etykiety;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The statistics window
-
-val Tresc(const frmWykres& o) {
-  const TrescOknaStatystyk& t = o.Tresc();
-  val tresc = val::object();
-  tresc.set("tytul", t.tytul);
-  val podWykresem = val::array();
-  for (const std::string& s : t.lblNaWykresie) podWykresem.call<void>("push", val(s));
-  tresc.set("lblNaWykresie", podWykresem);
-  tresc.set("lblLiczbaCzastek", t.lblLiczbaCzastek);
-  tresc.set("lblSrednia", t.lblSrednia);
-  tresc.set("lblMaksimum", t.lblMaksimum);
-  tresc.set("lblOdchylenieStand", t.lblOdchylenieStand);
-  tresc.set("lblMinimum", t.lblMinimum);
-  tresc.set("lblSzerokoscPrzedzialu", t.lblSzerokoscPrzedzialu);
-  tresc.set("lblSumaKwadratow", t.lblSumaKwadratow);
-  tresc.set("text1", t.text1);
-  val wykres = val::object();
-  wykres.set("slupki", Tablica(t.wykres.slupki));
-  wykres.set("teoria", Tablica(t.wykres.teoria));
-  wykres.set("opisTeorii", t.wykres.opisTeorii);
-  val os = val::object();
-  os.set("gora", t.wykres.os.gora);
-  os.set("krok", t.wykres.os.krok);
-  wykres.set("os", os);
-  tresc.set("wykres", wykres);
-  return tresc;
+// A colour 0x00BBGGRR as CSS writes it, "#rrggbb".
+std::string KolorCss(std::int32_t kolor) {
+  char tekst[8];
+  std::snprintf(tekst, sizeof tekst, "#%02x%02x%02x", kolor & 0xff, (kolor >> 8) & 0xff,
+                (kolor >> 16) & 0xff);
+  return tekst;
 }
 
-val List1(const frmWykres& o) { return Tablica(o.List1()); }
-
-void TykniecieTimer2(frmWykres& o) {
-  BezWyjatku([&] { o.TykniecieTimer2(); });
+// The chart's look, its colours in CSS, and its plot area inside the chart in pixels at dpi (the
+// twips cut to whole ones first, as the page has always placed it).
+val WygladWykresu(double dpi) {
+  const auto& w = kWygladWykresu;
+  val wyglad = val::object();
+  wyglad.set("kolorSlupkow", KolorCss(w.kolorSlupkow));
+  wyglad.set("kolorTeorii", KolorCss(w.kolorTeorii));
+  wyglad.set("kolorSiatki", KolorCss(w.kolorSiatki));
+  wyglad.set("kolorOsi", KolorCss(w.kolorOsi));
+  wyglad.set("szerokoscSlupka", w.szerokoscSlupka);
+  wyglad.set("gruboscTeorii", w.gruboscTeorii);
+  wyglad.set("srednicaZnacznika", w.srednicaZnacznika);
+  const ObszarWykresu o = ObszarWykresuStatystyk();
+  const auto piksele = [dpi](double twipy) { return TwipyNaPiksele(static_cast<int>(twipy), dpi); };
+  val obszar = val::object();
+  obszar.set("lewo", piksele(o.lewo));
+  obszar.set("gora", piksele(o.gora));
+  obszar.set("prawo", piksele(o.prawo));
+  obszar.set("dol", piksele(o.dol));
+  wyglad.set("obszar", obszar);
+  return wyglad;
 }
 
-void List1Click(frmWykres& o, int wiersz) {
-  BezWyjatku([&] { o.List1_Click(wiersz); });
-}
-
-void FormDblClick(frmWykres& o) {
-  BezWyjatku([&] { o.Form_DblClick(); });
-}
-
-void ZamknijStatystyki(frmWykres& o) {
-  BezWyjatku([&] { o.Zamknij(); });
-}
-
-void ZmianaStanuOkna(frmWykres& o, bool normalny) {
-  BezWyjatku([&] { o.ZmianaStanuOkna(normalny); });
-}
-
-void UstawWidocznoscTeorii(frmWykres& o, bool widoczna) {
-  BezWyjatku([&] { o.UstawWidocznoscTeorii(widoczna); });
-}
-
-// The decimal separator of the user's locale, as the page finds it: one plain character, or
-// '.' where it is none.
-void UstawSeparatorDziesietny(frmWykres& o, const std::string& separator) {
-  const bool zwykly = separator.size() == 1 && separator[0] > ' ' && separator[0] < '\x7f';
-  o.setSeparatorDziesietny(zwykly ? separator[0] : '.');
-}
-
-// ---------------------------------------------------------------------------------------------
-// The About window
-
-val Teksty(const frmAbout& o) {
-  const TekstyOProgramie& t = o.Teksty();
-  val teksty = val::object();
-  teksty.set("tytulOkna", t.tytulOkna);
-  teksty.set("lblTitle", t.lblTitle);
-  teksty.set("Label1", t.Label1);
-  teksty.set("lblVersion", t.lblVersion);
-  teksty.set("lblDescription", t.lblDescription);
-  teksty.set("lblDisclaimer", t.lblDisclaimer);
-  teksty.set("cmdOK", t.cmdOK);
-  teksty.set("cmdSysInfo", t.cmdSysInfo);
-  return teksty;
-}
-
-void CmdOkClick(frmAbout& o) {
-  BezWyjatku([&] { o.cmdOK_Click(); });
-}
-
-void ZamknijOProgramie(frmAbout& o) {
-  BezWyjatku([&] { o.Zamknij(); });
-}
-
-void CmdSysInfoClick(frmAbout& o) {
-  BezWyjatku([&] { o.cmdSysInfo_Click(); });
-}
-
-// ---------------------------------------------------------------------------------------------
-// The program
-
-void Uruchom(ProgramStrony& p) {
-  BezWyjatku([&] { p.program().Uruchom(); });
-}
-
-frmAnimacja* OknoGlowne(ProgramStrony& p) { return &p.program().OknoGlowne(); }
-frmWykres* OknoStatystyk(ProgramStrony& p) { return &p.program().OknoStatystyk(); }
-frmAbout* OknoOProgramie(ProgramStrony& p) { return &p.program().OknoOProgramie(); }
-
-val PobierzKomunikaty(ProgramStrony& p) { return Tablica(p.program().Komunikaty().Pobierz()); }
-
-std::string TytulProgramu() { return Tekst(IdTekstu::kTytulProgramu); }
+// The grid line across the bars after every so many of n intervals.
+int KrokSiatki(int n) { return kWygladWykresu.KrokSiatki(static_cast<std::size_t>(n)); }
 
 // Where the windows open, in page pixels (96 to the inch) from the rectangles given as
 // {x, y, szerokosc, wysokosc}: the statistics window beside the main window's frame, the About
@@ -261,6 +345,19 @@ int TwipyNaPikseleStrony(int twipy, double dpi) { return TwipyNaPiksele(twipy, d
 
 EMSCRIPTEN_BINDINGS(kinemol_program) {
   namespace em = emscripten;
+  namespace z = zdarzenia;
+
+  em::enum_<Polecenie>("Polecenie")
+      .value("mnuStartStop", Polecenie::mnuStartStop)
+      .value("mnuPrezentacja", Polecenie::mnuPrezentacja)
+      .value("mnuStat", Polecenie::mnuStat)
+      .value("mnuRestart", Polecenie::mnuRestart)
+      .value("mnuUkrywanie", Polecenie::mnuUkrywanie)
+      .value("mnuOKinemol", Polecenie::mnuOKinemol);
+  em::value_object<Wybor>("Wybor")
+      .field("polecenie", &Wybor::polecenie)
+      .field("prezentacja", &Wybor::prezentacja);
+
   em::function("TytulProgramu", &TytulProgramu);
   em::function("MiejsceOknaStatystyk", &MiejsceStatystyk);
   em::function("MiejsceOknaOProgramie", &MiejsceOProgramie);
@@ -268,6 +365,9 @@ EMSCRIPTEN_BINDINGS(kinemol_program) {
   em::function("TwipyNaPiksele", &TwipyNaPikseleStrony);
   em::function("KontrolkiOknaStatystyk", &KontrolkiOknaStatystyk);
   em::function("KontrolkiOknaOProgramie", &KontrolkiOknaOProgramie);
+  em::function("EtykietyOknaStatystyk", &EtykietyOknaStatystyk);
+  em::function("WygladWykresu", &WygladWykresu);
+  em::function("KrokSiatki", &KrokSiatki);
 
   // Each window's designed sizes in twips and its timer's interval.
   em::constant("kInterwalTimer1", frmAnimacja::kInterwalTimer1);
@@ -281,59 +381,29 @@ EMSCRIPTEN_BINDINGS(kinemol_program) {
   em::constant("kWysokoscOProgramie", frmAbout::kWysokosc);
   em::constant("kPolecenieTeorii", std::string(frmWykres::kPolecenieTeorii));
 
+  // The events, one method each, named as the windows name them.
   em::class_<ProgramStrony>("ProgramStrony")
       .constructor<>()
-      .function("Uruchom", &Uruchom)
-      .function("OknoGlowne", &OknoGlowne, em::allow_raw_pointers())
-      .function("OknoStatystyk", &OknoStatystyk, em::allow_raw_pointers())
-      .function("OknoOProgramie", &OknoOProgramie, em::allow_raw_pointers())
-      .function("PobierzKomunikaty", &PobierzKomunikaty);
-
-  em::class_<frmAnimacja>("frmAnimacja")
-      .function("Tytul", &Tytul)
-      .function("Menu", &Menu)
-      .function("Timer1Wlaczony", &frmAnimacja::Timer1Wlaczony)
-      .function("CzyWidoczne", &frmAnimacja::CzyWidoczne)
-      .function("IsRunning", &frmAnimacja::IsRunning)
-      .function("Wybierz", &Wybierz)
-      .function("TykniecieTimer1", &TykniecieTimer1)
-      .function("Form_Resize", &FormResize)
-      .function("Form_Unload", &FormUnload)
+      .function("UstawWidok", &UstawWidok)
+      .function("Uruchom", &Zglos<z::Uruchomienie>)
+      .function("Wybierz", &Zglos<z::Wybrano, Wybor>)
+      .function("TykniecieTimer1", &Zglos<z::TykniecieTimer1>)
+      .function("Form_Resize", &Zglos<z::ZmianaRozmiaru, int, int, double>)
+      .function("Form_Unload", &Zglos<z::ZamkniecieGlownego>)
+      .function("TykniecieTimer2", &Zglos<z::TykniecieTimer2>)
+      .function("List1_Click", &Zglos<z::WybranoWiersz, int>)
+      .function("Form_DblClick", &Zglos<z::PodwojneKlikniecie>)
+      .function("ZmianaStanuOkna", &Zglos<z::ZmianaStanuStatystyk, bool>)
+      .function("UstawWidocznoscTeorii", &Zglos<z::WidocznoscTeorii, bool>)
+      .function("ZamknijStatystyki", &Zglos<z::ZamkniecieStatystyk>)
+      .function("cmdOK_Click", &Zglos<z::KlikniecieOK>)
+      .function("cmdSysInfo_Click", &Zglos<z::KlikniecieSysInfo>)
+      .function("ZamknijOProgramie", &Zglos<z::ZamkniecieOProgramie>)
       .function("UstawKolorTla", &UstawKolorTla)
-      .function("KolorTla", &KolorTla)
+      .function("UstawSeparatorDziesietny", &UstawSeparatorDziesietny)
       .function("SzerokoscUrzadzenia", &SzerokoscUrzadzenia)
       .function("WysokoscUrzadzenia", &WysokoscUrzadzenia)
-      .function("Bajty", &Bajty)
-      .function("PobierzZmiany", &PobierzZmiany);
-
-  em::class_<frmWykres>("frmWykres")
-      .function("Tresc", &Tresc)
-      .function("List1", &List1)
-      .function("List1Wybrany", &frmWykres::List1Wybrany)
-      .function("CzyOtwarte", &frmWykres::CzyOtwarte)
-      .function("CzyWidoczne", &frmWykres::CzyWidoczne)
-      .function("CzyStanNormalny", &frmWykres::CzyStanNormalny)
-      .function("CzyTimer2Wlaczony", &frmWykres::CzyTimer2Wlaczony)
-      .function("CzyTeoriaWidoczna", &frmWykres::CzyTeoriaWidoczna)
-      .function("Wersja", &frmWykres::Wersja)
-      .function("Zaladowania", &frmWykres::Zaladowania)
-      .function("Odmalowania", &frmWykres::Odmalowania)
-      .function("TykniecieTimer2", &TykniecieTimer2)
-      .function("List1_Click", &List1Click)
-      .function("Form_DblClick", &FormDblClick)
-      .function("Zamknij", &ZamknijStatystyki)
-      .function("ZmianaStanuOkna", &ZmianaStanuOkna)
-      .function("UstawWidocznoscTeorii", &UstawWidocznoscTeorii)
-      .function("UstawSeparatorDziesietny", &UstawSeparatorDziesietny);
-
-  em::class_<frmAbout>("frmAbout")
-      .function("Teksty", &Teksty)
-      .function("CzyOtwarte", &frmAbout::CzyOtwarte)
-      .function("Otwarcia", &frmAbout::Otwarcia)
-      .function("Przywolania", &frmAbout::Przywolania)
-      .function("cmdOK_Click", &CmdOkClick)
-      .function("Zamknij", &ZamknijOProgramie)
-      .function("cmdSysInfo_Click", &CmdSysInfoClick);
+      .function("Bajty", &Bajty);
 }
 
 }  // namespace kinemol::web

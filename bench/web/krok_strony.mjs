@@ -90,8 +90,8 @@ function mierzWStronie(co, czasPomiaru, partia) {
 function przygotujTykniecie(n, promien) {
   Kinemol.testy.wstrzymajCzasomierze();
   Kinemol.testy.zaladujDuzyGaz(n, promien);
-  const a = Kinemol.aplikacja;
-  if (!a.glowne.IsRunning()) a.zglos(() => a.glowne.Wybierz({Polecenie::mnuStartStop}));
+  // Started as the user starts it, where it is not running yet.
+  if (!Kinemol.testy.czasomierze().timer1) document.querySelector('[data-nazwa="mnuStartStop"]').click();
   Kinemol.testy.tykniecia(1); // every point drawn once
   const p = document.getElementById("obraz");
   return { plotno: [p.width, p.height], punkty: n };

@@ -137,7 +137,7 @@ opiszStrone("The main window", (test) => {
       await tyknij(strona, 20);
       const wynik = await strona.evaluate(() => {
         const p = document.getElementById("obraz");
-        const okno = Kinemol.aplikacja.glowne;
+        const okno = Kinemol.aplikacja.program;
         const obraz = p.getContext("2d").getImageData(0, 0, p.width, p.height).data;
         const bajty = okno.Bajty();
         let rozne = 0;
@@ -170,7 +170,7 @@ opiszStrone("The main window", (test) => {
     await strona.setViewport({ width: 700, height: 520 });
     await strona.waitForFunction(() => document.getElementById("obraz").width === Math.floor(document.getElementById("obszar").clientWidth));
     const po = await strona.evaluate(() => {
-      const o = Kinemol.aplikacja.glowne;
+      const o = Kinemol.aplikacja.program;
       const obszar = document.getElementById("obszar");
       return { obraz: [o.SzerokoscUrzadzenia(), o.WysokoscUrzadzenia()], obszar: [obszar.clientWidth, obszar.clientHeight] };
     });
@@ -235,7 +235,7 @@ opiszStrone("The statistics window", (test) => {
     const przed = await pokazane(strona);
     assert.equal(przed.statystyki.tytul, "Histogram - prędkości cząstek gazu podstawowego");
     assert.equal(przed.statystyki.wybrany, 0);
-    assert.match(przed.statystyki.etykiety[1], /^Średnia: \d+,\d+$/, "a decimal comma in Polish");
+    assert.match(przed.statystyki.etykiety.LblSrednia, /^Średnia: \d+,\d+$/, "a decimal comma in Polish");
     assert.equal((await testy(strona, () => Kinemol.testy.czasomierze())).timer2, false);
 
     await strona.click("#List1-3"); // "położenia X-owe cząstek"
@@ -334,11 +334,19 @@ opiszStrone("The About window", (test) => {
     await kliknijMenu(strona, "mnuPrezentacja1"); // the statistics window opens too
     await kliknijMenu(strona, "mnuOKinemol");
     await tyknij(strona, 2);
+    // Moved away from its designed place, where a window opened anew would stand.
+    const otwarte = await ramka(strona, "#o-programie");
+    await strona.mouse.move(otwarte.x + 100, otwarte.y + 12);
+    await strona.mouse.down();
+    await strona.mouse.move(otwarte.x + 140, otwarte.y + 42, { steps: 3 });
+    await strona.mouse.up();
     await strona.click("#statystyki .pasek-tytulu"); // the statistics window to the front
     await kliknijMenu(strona, "mnuOKinemol");
     const z = await strona.evaluate(() => ["statystyki", "o-programie"].map((id) => Number(document.getElementById(id).style.zIndex)));
     assert.ok(z[1] > z[0], `${z}`);
-    assert.equal(await strona.evaluate(() => Kinemol.aplikacja.oProgramie.Otwarcia()), 1);
+    const przywolane = await ramka(strona, "#o-programie");
+    assert.deepEqual([przywolane.x, przywolane.y], [otwarte.x + 40, otwarte.y + 30], "the same window, not a new one");
+    assert.equal(await strona.evaluate(() => document.activeElement.id), "cmdOK");
     assert.equal((await pokazane(strona)).menu[0], "&Stop");
   });
 
@@ -383,17 +391,15 @@ opiszStrone("The program's messages", (test) => {
     assert.equal(await strona.evaluate(komunikat), null);
   });
 
-  test("several messages of one event come one box after another, in order", async ({ otworz }) => {
+  test("messages that come while a box is open follow it one box after another, in order", async ({ otworz }) => {
     const strona = await otworz();
     await wstrzymaj(strona);
     await kliknijMenu(strona, "mnuStartStop");
     await strona.evaluate(() => {
-      const a = Kinemol.aplikacja;
-      a.zglos(() => {
-        a.oProgramie.cmdSysInfo_Click();
-        Kinemol.testy.polozenieTloka(1e30);
-        a.glowne.TykniecieTimer1();
-      });
+      const program = Kinemol.aplikacja.program;
+      program.cmdSysInfo_Click();
+      Kinemol.testy.polozenieTloka(1e30);
+      program.TykniecieTimer1();
     });
     assert.equal((await strona.evaluate(komunikat)).tresc, "System Information Is Unavailable At This Time");
     await strona.keyboard.press("Escape"); // Esc closes a box as OK does
@@ -409,7 +415,7 @@ opiszStrone("The program's messages", (test) => {
       await wstrzymaj(strona);
       await kliknijMenu(strona, "mnuPrezentacja3");
       await menuKlawiszami(strona, "mnuStartStop");
-      assert.match((await pokazane(strona)).statystyki.etykiety[1], wzorzec, jezyk);
+      assert.match((await pokazane(strona)).statystyki.etykiety.LblSrednia, wzorzec, jezyk);
     }
   });
 });

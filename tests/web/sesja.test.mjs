@@ -52,7 +52,7 @@ function odciskTekstow(p) {
   for (const podpis of p.menu) o.dodajTekst(podpis);
   o.dodajTekst(t.tytul);
   o.dodajTekst(t.widoczne ? "1" : "0");
-  for (const s of [...t.lblNaWykresie, ...t.etykiety, t.opisTeorii, t.text1]) o.dodajTekst(s);
+  for (const s of [...Object.values(t.etykiety), t.opisTeorii, t.text1]) o.dodajTekst(s);
   o.dodajTekst(String(t.wybrany));
   for (const h of t.wykres.slupki) o.dodajTekst(liczbaG(h));
   // The theory's expected counts to 12 digits, as the native test takes them.

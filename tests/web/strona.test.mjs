@@ -29,6 +29,14 @@ function poStarcie() {
   };
 }
 
+// In the page: what the statistics window shows as text, its figures and its histogram.
+function trescStatystyk() {
+  const okno = document.getElementById("statystyki");
+  return [...okno.querySelectorAll(".etykieta"), okno.querySelector("textarea")]
+    .map((e) => e.value ?? e.textContent)
+    .join("\n");
+}
+
 // In the page: how many of the canvas's pixels have the piston's blue.
 function niebieskie() {
   const p = document.getElementById("obraz");
@@ -57,10 +65,11 @@ opiszStrone("The page", (test) => {
         assert.equal(await strona.evaluate(niebieskie), 0, "the client area is empty after start-up");
         await kliknijMenu(strona, "mnuStartStop");
         await strona.waitForFunction(niebieskie, { timeout: 5000 });
-        // The statistics window's own timer refreshes it once a second.
+        // The statistics window's own timer refreshes it once a second: the gas moves, and its
+        // histogram and figures with it.
         await kliknijMenu(strona, "mnuPrezentacja3");
-        const wersja = await strona.evaluate(() => Kinemol.aplikacja.statystyki.Wersja());
-        await strona.waitForFunction((w) => Kinemol.aplikacja.statystyki.Wersja() > w, { timeout: 5000 }, wersja);
+        const tresc = await strona.evaluate(trescStatystyk);
+        await strona.waitForFunction(`(${trescStatystyk})() !== ${JSON.stringify(tresc)}`, { timeout: 5000 });
         assert.deepEqual(obserwator.zadania, [strona.url()]);
       } finally {
         serwer?.close();
@@ -85,6 +94,27 @@ opiszStrone("The page", (test) => {
       }
     });
   }
+
+  test("an error of the page's own code while it shows a change set is reported, and the program goes on", async ({ otworz, obserwator }) => {
+    const strona = await otworz();
+    await strona.evaluate(() => {
+      const okno = Kinemol.aplikacja.oknoAnimacji;
+      okno.pokaz = () => {
+        delete okno.pokaz; // once
+        throw new Error("a fault of the page");
+      };
+    });
+    const start = () => strona.$eval('[data-nazwa="mnuStartStop"]', (p) => p.textContent);
+    await kliknijMenu(strona, "mnuStartStop"); // shown in no window
+    assert.equal(await start(), "Start");
+    await kliknijMenu(strona, "mnuStartStop");
+    assert.equal(await start(), "Start", "stopped again");
+    await kliknijMenu(strona, "mnuStartStop");
+    assert.equal(await start(), "Stop");
+    assert.equal(obserwator.bledy.length, 1, `${obserwator.bledy}`);
+    assert.match(obserwator.bledy[0], /^uncaught: .*a fault of the page/);
+    obserwator.bledy.length = 0;
+  });
 
   test("an error of the program reaches the page's code as an Error with its Polish text", async ({ otworz }) => {
     const strona = await otworz();

@@ -11,40 +11,27 @@ const kWzorce = JSON.parse(
   readFileSync(path.join(kKorzen, "tests/engine/wzorcowe_odciski.json"), "utf8"),
 );
 
-// In the page: a program of its own, started as the page starts its own, presentation p chosen in
-// its menu and its engine fingerprinted after each checkpoint's step.
-function przebiegPrezentacji(p, punktyKontrolne) {
+// In the page: a program of its own, started as the page starts its own, the presentations
+// chosen in its menu in turn, and after each its engine fingerprinted at every checkpoint's
+// step since the choice. Its view keeps the messages.
+function przebieg(prezentacje, punktyKontrolne) {
   const m = Kinemol.modul;
   const program = new m.ProgramStrony();
-  try {
-    program.Uruchom();
-    program.OknoGlowne().Wybierz(`mnuPrezentacja${p}`);
-    const odciski = [];
-    let krok = 0;
-    for (const punkt of punktyKontrolne) {
-      m.Kroki(program, punkt - krok);
-      krok = punkt;
-      odciski.push(m.OdciskStanu(program));
-    }
-    return { odciski, komunikaty: program.PobierzKomunikaty() };
-  } finally {
-    program.delete();
-  }
-}
-
-// In the page: the same for presentations 1 to n in turn, each stepped kroki times.
-function lancuch(n, kroki) {
-  const m = Kinemol.modul;
-  const program = new m.ProgramStrony();
+  const komunikaty = [];
+  program.UstawWidok({ pokaz() {}, pokazKomunikat: (tekst) => komunikaty.push(tekst) });
   try {
     program.Uruchom();
     const odciski = [];
-    for (let p = 1; p <= n; ++p) {
-      program.OknoGlowne().Wybierz(`mnuPrezentacja${p}`);
-      m.Kroki(program, kroki);
-      odciski.push(m.OdciskStanu(program));
+    for (const p of prezentacje) {
+      program.Wybierz({ polecenie: m.Polecenie.mnuPrezentacja, prezentacja: p });
+      let krok = 0;
+      for (const punkt of punktyKontrolne) {
+        m.Kroki(program, punkt - krok);
+        krok = punkt;
+        odciski.push(m.OdciskStanu(program));
+      }
     }
-    return { odciski, komunikaty: program.PobierzKomunikaty() };
+    return { odciski, komunikaty };
   } finally {
     program.delete();
   }
@@ -54,14 +41,15 @@ opiszStrone("Golden runs in the page", (test) => {
   test("every presentation from a fresh start-up gives the native fingerprints", async ({ otworz }) => {
     const strona = await otworz();
     for (const { prezentacja, odciski } of kWzorce.prezentacje) {
-      const wPrzegladarce = await strona.evaluate(przebiegPrezentacji, prezentacja, kWzorce.punktyKontrolne);
+      const wPrzegladarce = await strona.evaluate(przebieg, [prezentacja], kWzorce.punktyKontrolne);
       assert.deepEqual(wPrzegladarce, { odciski, komunikaty: [] }, `presentation ${prezentacja}, after steps ${kWzorce.punktyKontrolne}`);
     }
   });
 
   test("presentations one to six in turn carry the running mean as natively", async ({ otworz }) => {
     const strona = await otworz();
-    const wPrzegladarce = await strona.evaluate(lancuch, kWzorce.lancuch.length, kWzorce.krokiLancucha);
+    const kolejne = kWzorce.lancuch.map((_, i) => i + 1);
+    const wPrzegladarce = await strona.evaluate(przebieg, kolejne, [kWzorce.krokiLancucha]);
     assert.deepEqual(wPrzegladarce, { odciski: kWzorce.lancuch, komunikaty: [] });
   });
 });

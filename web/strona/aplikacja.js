@@ -1,6 +1,7 @@
 // The program in the page: the plain program (control/, built to WebAssembly) and a window of the
-// page for each of its windows. After every event a window reports, all of them show the
-// program's new state, and then the messages it raised appear, one box after another.
+// page for each of its windows. The windows report their events to the program; after each, the
+// program hands the page what changed, which every window shows of its own, and then each message
+// it raised, which appears in a box of its own, one box after another.
 import { ikonaProgramu } from "./ikona.js";
 import { Komunikaty } from "./komunikaty.js";
 import { OknoAnimacji } from "./okno_animacji.js";
@@ -24,68 +25,55 @@ function kolorStrony(nazwa) {
   return r | (g << 8) | (b << 16);
 }
 
-export class Aplikacja {
-  #wOdzwierciedleniu = false;
-  #ponownie = false;
+// A method of the program's view: an error of the page's own code in it is reported as an
+// uncaught one rather than thrown through the program, which then goes on.
+function bezBledu(metoda) {
+  return (argument) => {
+    try {
+      metoda(argument);
+    } catch (blad) {
+      reportError(blad);
+    }
+  };
+}
 
+export class Aplikacja {
   constructor(kinemol) {
     this.kinemol = kinemol;
-    this.program = new kinemol.ProgramStrony();
-    this.glowne = this.program.OknoGlowne();
-    this.statystyki = this.program.OknoStatystyk();
-    this.oProgramie = this.program.OknoOProgramie();
-    this.statystyki.UstawSeparatorDziesietny(separatorDziesietny());
+    const program = new kinemol.ProgramStrony();
+    this.program = program;
+    program.UstawSeparatorDziesietny(separatorDziesietny());
     // The picture's background is the window background the page shows around it.
-    this.glowne.UstawKolorTla(kolorStrony("--tlo-okna"));
+    program.UstawKolorTla(kolorStrony("--tlo-okna"));
 
-    const zglos = (zdarzenie) => this.zglos(zdarzenie);
     const uklad = new Uklad(kinemol);
     const strona = document.getElementById("pulpit");
     const element = (id) => strona.querySelector(`#${id}`);
-    this.oknoAnimacji = new OknoAnimacji(kinemol, this.glowne, element("glowne"), zglos);
+    this.oknoAnimacji = new OknoAnimacji(kinemol, program, element("glowne"));
     const ramkaGlownego = () => ramkaElementu(this.oknoAnimacji.element);
-    this.oknoStatystyk = new OknoStatystyk(
-      kinemol, this.statystyki, element("statystyki"), uklad, ramkaGlownego, zglos);
-    this.oknoOProgramie = new OknoOProgramie(
-      kinemol, this.oProgramie, element("o-programie"), uklad, zglos);
+    this.oknoStatystyk = new OknoStatystyk(kinemol, program, element("statystyki"), uklad, ramkaGlownego);
+    this.oknoOProgramie = new OknoOProgramie(kinemol, program, element("o-programie"), uklad);
     this.komunikaty = new Komunikaty(document.getElementById("komunikat"), kinemol.TytulProgramu());
     for (const miejsce of document.querySelectorAll(".okno-glowne .ikona")) miejsce.append(ikonaProgramu());
     document.addEventListener("keydown", (e) => this.#klawisz(e));
+    program.UstawWidok({
+      pokaz: bezBledu((zmiany) => this.#pokaz(zmiany)),
+      pokazKomunikat: bezBledu((tekst) => this.komunikaty.pokaz(tekst)),
+    });
   }
 
   // Start-up: the presentations, the first set-up, the main window shown with the animation
   // stopped; its first size follows once the page has laid it out.
   async uruchom() {
-    this.zglos(() => this.program.Uruchom());
+    this.program.Uruchom();
     await this.oknoAnimacji.poPierwszymRozmiarze();
   }
 
-  // Runs a report to the program, then shows its new state.
-  zglos(zdarzenie) {
-    zdarzenie();
-    this.odzwierciedl();
-  }
-
-  odzwierciedl() {
-    // Showing a state could report an event of its own: it is reported while this runs, and the
-    // state is shown again once it is done.
-    if (this.#wOdzwierciedleniu) {
-      this.#ponownie = true;
-      return;
-    }
-    this.#wOdzwierciedleniu = true;
-    try {
-      do {
-        this.#ponownie = false;
-        this.oknoAnimacji.odzwierciedl();
-        this.oknoStatystyk.odzwierciedl();
-        this.oknoOProgramie.odzwierciedl();
-      } while (this.#ponownie);
-    } finally {
-      this.#wOdzwierciedleniu = false;
-    }
-    const teksty = this.program.PobierzKomunikaty();
-    if (teksty.length > 0) this.komunikaty.pokaz(teksty);
+  // A change set: each window shows what changed in it.
+  #pokaz(zmiany) {
+    this.oknoAnimacji.pokaz(zmiany.glowne);
+    this.oknoStatystyk.pokaz(zmiany.statystyki);
+    this.oknoOProgramie.pokaz(zmiany.oProgramie);
   }
 
   // The keys that reach the windows from anywhere in the page: F10 enters the main window's

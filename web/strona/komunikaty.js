@@ -21,8 +21,9 @@ export class Komunikaty {
     return this.#okno.open;
   }
 
-  pokaz(teksty) {
-    this.#doPokazania.push(...teksty);
+  // A message as it comes: in a box now, or once those before it are closed.
+  pokaz(tekst) {
+    this.#doPokazania.push(tekst);
     if (!this.#okno.open) this.#nastepny();
   }
 

@@ -1,16 +1,15 @@
-// The main window in the page: shows frmAnimacja's state (its caption, menu, Timer1 and picture)
-// and reports every event to it. It fills the browser window and resizes with it, as the desktop
-// window resizes: each new size of its client area, or a new device pixel ratio, is a
-// Form_Resize. The picture lies in the program's memory in device pixels, the bytes of an
-// ImageData; the canvas has as many pixels, and after every event only the parts that changed
-// are put into it.
+// The main window in the page: shows what changed in it (its caption, menu, Timer1, being shown
+// and its picture) and reports its events to the program. It fills the browser window and
+// resizes with it, as the desktop window resizes: each new size of its client area, or a new
+// device pixel ratio, is a Form_Resize. The picture lies in the program's memory in device
+// pixels, the bytes of an ImageData; the canvas has as many pixels, and only the parts that
+// changed are put into it.
 import { Czasomierz } from "./czasomierz.js";
 import { PasekMenu } from "./pasek_menu.js";
 import { kDpiStrony, poZmianieGestosciPikseli } from "./uklad.js";
 
 export class OknoAnimacji {
-  #okno; // frmAnimacja
-  #zglos;
+  #program; // ProgramStrony
   #element;
   #tytul;
   #obszar;
@@ -18,7 +17,6 @@ export class OknoAnimacji {
   #kontekst;
   #pasek;
   #timer1;
-  #pokazanyTytul = null;
   // The size last reported: logical pixels and the device pixels to one of them.
   #rozmiar = null;
   // A size the tests set, which the browser window's size then no longer changes.
@@ -26,9 +24,8 @@ export class OknoAnimacji {
   #obraz = null; // an ImageData over the program's memory
   #poRozmiarze = [];
 
-  constructor(kinemol, okno, element, zglos) {
-    this.#okno = okno;
-    this.#zglos = zglos;
+  constructor(kinemol, program, element) {
+    this.#program = program;
     this.#element = element;
     this.#tytul = element.querySelector(".pasek-tytulu .tytul");
     this.#obszar = element.querySelector(".obszar-klienta");
@@ -36,10 +33,10 @@ export class OknoAnimacji {
     this.#kontekst = this.#plotno.getContext("2d");
     this.#pasek = new PasekMenu(
       element.querySelector('[role="menubar"]'),
-      (nazwa) => zglos(() => okno.Wybierz(nazwa)),
+      (wybor) => program.Wybierz(wybor),
       () => this.#obszar.focus({ preventScroll: true }),
     );
-    this.#timer1 = new Czasomierz(kinemol.kInterwalTimer1, () => zglos(() => okno.TykniecieTimer1()));
+    this.#timer1 = new Czasomierz(kinemol.kInterwalTimer1, () => program.TykniecieTimer1());
     // The smallest outer size; a browser window smaller still scrolls the page.
     element.style.minWidth = `${kinemol.TwipyNaPiksele(kinemol.kMinSzerokoscGlownego, kDpiStrony)}px`;
     element.style.minHeight = `${kinemol.TwipyNaPiksele(kinemol.kMinWysokoscGlownego, kDpiStrony)}px`;
@@ -72,26 +69,24 @@ export class OknoAnimacji {
     this.#zglosRozmiar();
   }
 
-  odzwierciedl() {
-    const okno = this.#okno;
-    const tytul = okno.Tytul();
-    if (tytul !== this.#pokazanyTytul) {
-      this.#pokazanyTytul = tytul;
-      this.#tytul.textContent = tytul;
-      document.title = tytul;
+  // What changed in the window, as the program's change set gives it.
+  pokaz(zmiany) {
+    if (zmiany.tytul !== undefined) {
+      this.#tytul.textContent = zmiany.tytul;
+      document.title = zmiany.tytul;
     }
-    this.#pasek.odzwierciedl(okno.Menu());
-    this.#timer1.ustaw(okno.Timer1Wlaczony());
-    if (okno.CzyWidoczne() && this.#element.hidden) this.#element.hidden = false;
-    this.#odzwierciedlObraz();
+    if (zmiany.menu) this.#pasek.zbuduj(zmiany.menu);
+    if (zmiany.pozycje) this.#pasek.zmien(zmiany.pozycje);
+    if (zmiany.timer1 !== undefined) this.#timer1.ustaw(zmiany.timer1);
+    if (zmiany.pokaz) this.#element.hidden = false;
+    if (zmiany.obraz) this.#pokazObraz(zmiany.obraz);
   }
 
-  #odzwierciedlObraz() {
-    const okno = this.#okno;
-    const zmiany = okno.PobierzZmiany();
-    if (zmiany.length === 0) return;
-    const szerokosc = okno.SzerokoscUrzadzenia();
-    const wysokosc = okno.WysokoscUrzadzenia();
+  // The picture's parts that changed.
+  #pokazObraz(prostokaty) {
+    const program = this.#program;
+    const szerokosc = program.SzerokoscUrzadzenia();
+    const wysokosc = program.WysokoscUrzadzenia();
     const p = this.#plotno;
     if (p.width !== szerokosc || p.height !== wysokosc) {
       p.width = szerokosc;
@@ -99,14 +94,14 @@ export class OknoAnimacji {
     }
     // The view into the program's memory is made anew when the picture or the memory has moved
     // (a new size, or the memory grown).
-    const bajty = okno.Bajty();
+    const bajty = program.Bajty();
     const o = this.#obraz;
     if (!o || o.width !== szerokosc || o.height !== wysokosc || o.data.buffer !== bajty.buffer ||
         o.data.byteOffset !== bajty.byteOffset) {
       const piksele = new Uint8ClampedArray(bajty.buffer, bajty.byteOffset, bajty.length);
       this.#obraz = new ImageData(piksele, szerokosc, wysokosc);
     }
-    for (const z of zmiany) {
+    for (const z of prostokaty) {
       this.#kontekst.putImageData(this.#obraz, 0, 0, z.x, z.y, z.szerokosc, z.wysokosc);
     }
   }
@@ -128,9 +123,7 @@ export class OknoAnimacji {
     this.#rozmiar = rozmiar;
     this.#plotno.style.width = `${rozmiar.szerokosc}px`;
     this.#plotno.style.height = `${rozmiar.wysokosc}px`;
-    this.#zglos(() =>
-      this.#okno.Form_Resize(rozmiar.szerokosc, rozmiar.wysokosc, rozmiar.pikseleUrzadzenia),
-    );
+    this.#program.Form_Resize(rozmiar.szerokosc, rozmiar.wysokosc, rozmiar.pikseleUrzadzenia);
     for (const r of this.#poRozmiarze.splice(0)) r();
   }
 }

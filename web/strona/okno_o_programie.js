@@ -1,7 +1,8 @@
-// The About window in the page: shows frmAbout's state and reports its buttons and close box.
-// Every opening fills the texts again (Form_Load); the command while it is open brings it to the
-// front. OK is the default and the cancel button: Enter and Esc press it. It opens at its designed
-// place, moved into the viewport: the main window fills the page, so no place beside it is free.
+// The About window in the page: opens, comes to the front and closes as the program's change sets
+// say, and reports its buttons and close box. Every opening fills the texts again (Form_Load);
+// the command while it is open brings it to the front. OK is the default and the cancel button:
+// Enter and Esc press it. It opens at its designed place, moved into the viewport: the main
+// window fills the page, so no place beside it is free.
 import { ikonaProgramu } from "./ikona.js";
 import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
 import { literaDostepu, literaKlawisza, pokazPodpis } from "./podpis.js";
@@ -13,16 +14,12 @@ const kGruboscLinii = { Line1_1: 15, Line1_0: 30 };
 
 export class OknoOProgramie {
   #kinemol;
-  #okno; // frmAbout
   #w;
-  #otwarcia;
-  #przywolania;
   #fokusPrzed = null;
 
-  constructor(kinemol, okno, element, uklad, zglos) {
+  constructor(kinemol, program, element, uklad) {
     this.#kinemol = kinemol;
-    this.#okno = okno;
-    this.#w = new OknoWStronie(element, () => zglos(() => okno.Zamknij()));
+    this.#w = new OknoWStronie(element, () => program.ZamknijOProgramie());
     const klient = element.querySelector(".klient");
     uklad.umiesc(klient, 0, 0, kinemol.kSzerokoscOProgramie, kinemol.kWysokoscOProgramie);
     for (const [id, [lewo, gora, szerokosc, wysokosc]] of Object.entries(
@@ -34,8 +31,8 @@ export class OknoOProgramie {
 
     const ok = element.querySelector("#cmdOK");
     const sysInfo = element.querySelector("#cmdSysInfo");
-    ok.addEventListener("click", () => zglos(() => okno.cmdOK_Click()));
-    sysInfo.addEventListener("click", () => zglos(() => okno.cmdSysInfo_Click()));
+    ok.addEventListener("click", () => program.cmdOK_Click());
+    sysInfo.addEventListener("click", () => program.cmdSysInfo_Click());
     element.addEventListener("keydown", (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
       // Enter on the other button presses that one, as on the desktop.
@@ -44,8 +41,6 @@ export class OknoOProgramie {
         ok.click();
       }
     });
-    this.#otwarcia = okno.Otwarcia();
-    this.#przywolania = okno.Przywolania();
   }
 
   get element() {
@@ -71,23 +66,20 @@ export class OknoOProgramie {
     return false;
   }
 
-  odzwierciedl() {
-    const okno = this.#okno;
-    if (okno.Otwarcia() !== this.#otwarcia) {
-      this.#otwarcia = okno.Otwarcia();
-      this.#przywolania = okno.Przywolania();
-      this.#formLoad();
+  // What changed in the window, as the program's change set gives it.
+  pokaz(zmiany) {
+    if (zmiany.otworz) {
+      this.#formLoad(zmiany.otworz);
       this.#fokusPrzed = document.activeElement;
       this.#w.pokaz(true);
       this.#miejscePoczatkowe();
       this.element.querySelector("#cmdOK").focus({ preventScroll: true });
     }
-    if (okno.Przywolania() !== this.#przywolania) {
-      this.#przywolania = okno.Przywolania();
+    if (zmiany.przywolaj) {
       this.#w.naWierzch();
       this.element.querySelector("#cmdOK").focus({ preventScroll: true });
     }
-    if (!okno.CzyOtwarte() && this.#w.widoczne) {
+    if (zmiany.zamknij) {
       const mialFokus = this.element.contains(document.activeElement);
       this.#w.pokaz(false);
       if (mialFokus && this.#fokusPrzed?.isConnected) this.#fokusPrzed.focus({ preventScroll: true });
@@ -95,16 +87,14 @@ export class OknoOProgramie {
     }
   }
 
-  #formLoad() {
-    const t = this.#okno.Teksty();
+  // Each label's text and each button's caption, by the control's name.
+  #formLoad(t) {
     const e = (id) => this.element.querySelector(`#${id}`);
-    this.element.querySelector(".pasek-tytulu .tytul").textContent = t.tytulOkna;
-    for (const id of ["lblVersion", "lblTitle", "lblDescription", "lblDisclaimer", "Label1"]) {
-      e(id).textContent = t[id].replaceAll("\r\n", "\n");
-    }
-    for (const id of ["cmdOK", "cmdSysInfo"]) {
-      e(id).dataset.podpis = t[id];
-      pokazPodpis(e(id), t[id]);
+    this.element.querySelector(".pasek-tytulu .tytul").textContent = t.tytul;
+    for (const [id, tekst] of Object.entries(t.etykiety)) e(id).textContent = tekst;
+    for (const [id, podpis] of Object.entries(t.przyciski)) {
+      e(id).dataset.podpis = podpis;
+      pokazPodpis(e(id), podpis);
     }
   }
 

@@ -1,5 +1,6 @@
-// The main window's menu bar, built from the menu as data (frmAnimacja's Menu()): a command per
-// item, a drop-down list for an item with entries. The captions show their access keys
+// The main window's menu bar, built from the menu as data (as the program's change set gives it
+// whole) and its items changed by name (as the change set gives those that changed): a command
+// per item, a drop-down list for an item with entries. The captions show their access keys
 // underlined. With the keyboard, as on the desktop: Alt and an access key's letter runs that item
 // (a drop-down opens at its first entry), F10 enters the bar at its first item; there the arrows
 // move, Enter (or Space, or Down on a drop-down) runs or opens, Esc closes the drop-down and then
@@ -12,11 +13,11 @@ export class PasekMenu {
   #wybierz;
   #poWyjsciu;
   #pozycje = []; // { dane, przycisk, lista, wpisy: [{ dane, przycisk }] }
-  #pokazane = "";
+  #poNazwie = new Map(); // every item and entry by its name: { dane, przycisk }
   #otwarta = null; // the item whose drop-down is open
   #fokusPrzed = null;
 
-  // wybierz(nazwa) runs the command of the item of that name; poWyjsciu() gives the focus back
+  // wybierz(wybor) runs the command that a chosen item carries; poWyjsciu() gives the focus back
   // when the bar is left and the focus had nowhere else to go.
   constructor(pasek, wybierz, poWyjsciu) {
     this.#pasek = pasek;
@@ -35,26 +36,6 @@ export class PasekMenu {
     return this.#pozycje;
   }
 
-  // Shows the menu as the program has it now.
-  odzwierciedl(menu) {
-    const stan = JSON.stringify(menu);
-    if (stan === this.#pokazane) return;
-    this.#pokazane = stan;
-    const nazwy = (m) => m.map((p) => [p.nazwa, nazwy(p.pozycje)]);
-    if (JSON.stringify(nazwy(menu)) !== JSON.stringify(nazwy(this.#pozycje.map((p) => p.dane)))) {
-      this.#zbuduj(menu);
-    }
-    menu.forEach((dane, i) => {
-      const p = this.#pozycje[i];
-      p.dane = dane;
-      this.#odzwierciedlPozycje(p.przycisk, dane);
-      dane.pozycje.forEach((w, k) => {
-        p.wpisy[k].dane = w;
-        this.#odzwierciedlPozycje(p.wpisy[k].przycisk, w);
-      });
-    });
-  }
-
   // Enters the bar at item i, its focus shown.
   wejdz(i = 0) {
     if (!this.#pasek.contains(document.activeElement)) this.#fokusPrzed = document.activeElement;
@@ -71,13 +52,16 @@ export class PasekMenu {
     return true;
   }
 
-  #zbuduj(menu) {
+  // The bar made anew with these items and their entries.
+  zbuduj(menu) {
     this.#zamknijListe();
     this.#pasek.replaceChildren();
+    this.#poNazwie.clear();
     this.#pozycje = menu.map((dane, i) => {
-      const przycisk = this.#przycisk("pasek-pozycja");
+      const przycisk = this.#przycisk("pasek-pozycja", dane);
       przycisk.tabIndex = i === 0 ? 0 : -1;
       const p = { dane, przycisk, lista: null, wpisy: [] };
+      this.#poNazwie.set(dane.nazwa, p);
       const kontener = document.createElement("div");
       kontener.className = "pasek-miejsce";
       kontener.setAttribute("role", "none");
@@ -93,11 +77,13 @@ export class PasekMenu {
         przycisk.setAttribute("aria-controls", lista.id);
         p.lista = lista;
         p.wpisy = dane.pozycje.map((w) => {
-          const wpis = this.#przycisk("lista-wpis");
-          wpis.addEventListener("click", () => this.#uruchomWpis(wpis.dataset.nazwa));
+          const wpis = this.#przycisk("lista-wpis", w);
+          const pozycjaWpisu = { dane: w, przycisk: wpis };
+          this.#poNazwie.set(w.nazwa, pozycjaWpisu);
+          wpis.addEventListener("click", () => this.#uruchomWpis(pozycjaWpisu));
           wpis.addEventListener("pointerenter", () => wpis.focus({ preventScroll: true }));
           lista.append(wpis);
-          return { dane: w, przycisk: wpis };
+          return pozycjaWpisu;
         });
         lista.addEventListener("keydown", (e) => this.#klawiszListy(e, p));
         kontener.append(lista);
@@ -111,7 +97,16 @@ export class PasekMenu {
     });
   }
 
-  #przycisk(klasa) {
+  // The items and entries whose caption, enabling or visibility changed, each by its name.
+  zmien(pozycje) {
+    for (const dane of pozycje) {
+      const p = this.#poNazwie.get(dane.nazwa);
+      p.dane = dane;
+      this.#pokazPozycje(p.przycisk, dane);
+    }
+  }
+
+  #przycisk(klasa, dane) {
     const przycisk = document.createElement("button");
     przycisk.type = "button";
     przycisk.className = klasa;
@@ -121,10 +116,11 @@ export class PasekMenu {
     przycisk.addEventListener("pointerdown", (e) => {
       if (document.activeElement !== przycisk) e.preventDefault();
     });
+    this.#pokazPozycje(przycisk, dane);
     return przycisk;
   }
 
-  #odzwierciedlPozycje(przycisk, dane) {
+  #pokazPozycje(przycisk, dane) {
     przycisk.dataset.nazwa = dane.nazwa;
     pokazPodpis(przycisk, dane.podpis);
     const litera = literaDostepu(dane.podpis);
@@ -162,15 +158,14 @@ export class PasekMenu {
       return;
     }
     this.#wyjdz();
-    this.#wybierz(p.dane.nazwa);
+    this.#wybierz(p.dane.wybor);
   }
 
-  #uruchomWpis(nazwa) {
-    const p = this.#otwarta;
-    const wpis = p?.wpisy.find((w) => w.dane.nazwa === nazwa);
-    if (!wpis || !this.#czyDostepna(wpis.dane)) return;
+  // An entry of the open drop-down runs its command.
+  #uruchomWpis(wpis) {
+    if (!this.#otwarta?.wpisy.includes(wpis) || !this.#czyDostepna(wpis.dane)) return;
     this.#wyjdz();
-    this.#wybierz(nazwa);
+    this.#wybierz(wpis.dane.wybor);
   }
 
   #otworzListe(p) {
@@ -291,7 +286,7 @@ export class PasekMenu {
         break;
       case "Enter":
       case " ":
-        if (k >= 0) this.#uruchomWpis(wpisy[k].dane.nazwa);
+        if (k >= 0) this.#uruchomWpis(wpisy[k]);
         break;
       case "Escape":
         this.#zamknijListe();

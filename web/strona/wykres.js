@@ -4,29 +4,24 @@
 // (or the keyboard's context menu key) on it offers the command that shows or hides the theory.
 import { poZmianieGestosciPikseli } from "./uklad.js";
 
-const kKolorSlupkow = "#1f5fbf";
-const kKolorTeorii = "#d02020"; // red against the blue bars
-const kKolorSiatki = "#d8d8d8";
-const kKolorOsi = "#606060";
-const kSzerokoscSlupka = 0.8; // of the interval's width
-const kPromienZnacznika = 2;
-
 export class Wykres {
   #plotno;
   #menu;
   #polecenie;
   #przelaczTeorie;
-  // The plot area in the canvas's page pixels: the bars' intervals span it from lewo to prawo.
-  #obszar;
+  // How the chart looks (the program's): its colours, the bars' width, the theory's line and
+  // markers, the grid's step, and the plot area in the canvas's page pixels, which the bars'
+  // intervals span from lewo to prawo.
+  #wyglad;
   // What the chart shows now, as the program gave it.
   dane = { slupki: [], teoria: [], os: { gora: 5, krok: 1 } };
   teoriaWidoczna = true;
 
-  // przelaczTeorie(widoczna) runs when the user chooses the command; obszar is the plot area.
-  constructor(plotno, menu, obszar, przelaczTeorie, podpisPolecenia) {
+  // przelaczTeorie(widoczna) runs when the user chooses the command.
+  constructor(plotno, menu, wyglad, przelaczTeorie, podpisPolecenia) {
     this.#plotno = plotno;
     this.#menu = menu;
-    this.#obszar = obszar;
+    this.#wyglad = wyglad;
     this.#przelaczTeorie = przelaczTeorie;
     this.#polecenie = menu.querySelector('[role="menuitemcheckbox"]');
     this.#polecenie.textContent = podpisPolecenia;
@@ -34,11 +29,10 @@ export class Wykres {
     poZmianieGestosciPikseli(() => this.rysuj());
   }
 
-  ustaw(dane, teoriaWidoczna) {
-    this.dane = dane;
-    this.teoriaWidoczna = teoriaWidoczna;
-    this.#polecenie.setAttribute("aria-checked", String(teoriaWidoczna));
-    this.rysuj();
+  // The theory's line shown or hidden, as its command shows it; drawn at the next rysuj().
+  pokazTeorie(widoczna) {
+    this.teoriaWidoczna = widoczna;
+    this.#polecenie.setAttribute("aria-checked", String(widoczna));
   }
 
   rysuj() {
@@ -58,7 +52,8 @@ export class Wykres {
     g.clearRect(0, 0, szerokosc, wysokosc);
 
     const { slupki, teoria, os } = this.dane;
-    const { lewo, prawo, gora, dol } = this.#obszar;
+    const wyglad = this.#wyglad;
+    const { lewo, prawo, gora, dol } = wyglad.obszar;
     const n = Math.max(slupki.length, 1);
     const x = (k) => lewo + ((k + 0.5) / n) * (prawo - lewo);
     const y = (v) => dol - (v / os.gora) * (dol - gora);
@@ -66,13 +61,13 @@ export class Wykres {
     const ostro = (v) => (Math.round(v * dpr - 0.5) + 0.5) / dpr;
 
     g.lineWidth = 1 / dpr;
-    g.strokeStyle = kKolorSiatki;
+    g.strokeStyle = wyglad.kolorSiatki;
     g.beginPath();
     for (let v = os.krok; v <= os.gora + 1e-9; v += os.krok) {
       g.moveTo(lewo, ostro(y(v)));
       g.lineTo(prawo, ostro(y(v)));
     }
-    const co = n > 25 ? 5 : 1;
+    const co = wyglad.krokSiatki(n);
     for (let k = co; k < n; k += co) {
       const xk = ostro(lewo + (k / n) * (prawo - lewo));
       g.moveTo(xk, gora);
@@ -80,13 +75,13 @@ export class Wykres {
     }
     g.stroke();
 
-    g.fillStyle = kKolorSlupkow;
-    const szerokoscSlupka = ((prawo - lewo) / n) * kSzerokoscSlupka;
+    g.fillStyle = wyglad.kolorSlupkow;
+    const szerokoscSlupka = ((prawo - lewo) / n) * wyglad.szerokoscSlupka;
     slupki.forEach((v, k) => {
       if (v > 0) g.fillRect(x(k) - szerokoscSlupka / 2, y(v), szerokoscSlupka, dol - y(v));
     });
 
-    g.strokeStyle = kKolorOsi;
+    g.strokeStyle = wyglad.kolorOsi;
     g.beginPath();
     g.moveTo(ostro(lewo), gora);
     g.lineTo(ostro(lewo), ostro(dol));
@@ -107,16 +102,16 @@ export class Wykres {
     }
 
     if (this.teoriaWidoczna && teoria.length > 0) {
-      g.strokeStyle = kKolorTeorii;
-      g.fillStyle = kKolorTeorii;
-      g.lineWidth = 2;
+      g.strokeStyle = wyglad.kolorTeorii;
+      g.fillStyle = wyglad.kolorTeorii;
+      g.lineWidth = wyglad.gruboscTeorii;
       g.lineJoin = "round";
       g.beginPath();
       teoria.forEach((v, k) => (k === 0 ? g.moveTo(x(k), y(v)) : g.lineTo(x(k), y(v))));
       g.stroke();
       for (let k = 0; k < teoria.length; ++k) {
         g.beginPath();
-        g.arc(x(k), y(teoria[k]), kPromienZnacznika, 0, 2 * Math.PI);
+        g.arc(x(k), y(teoria[k]), wyglad.srednicaZnacznika / 2, 0, 2 * Math.PI);
         g.fill();
       }
     }

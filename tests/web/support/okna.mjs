@@ -86,16 +86,11 @@ export function pokazane(strona) {
       statystyki: {
         widoczne: !statystyki.hidden,
         tytul: statystyki.querySelector(".tytul").textContent,
-        lblNaWykresie: [0, 1, 2].map((i) => tekst(`LblNaWykresie${i}`)),
-        etykiety: [
-          "LblLiczbaCzastek",
-          "LblSrednia",
-          "LblMaksimum",
-          "LblOdchylenieStand",
-          "LblMinimum",
-          "LblSzerokoscPrzedzialu",
-          "LblSumaKwadratow",
-        ].map(tekst),
+        // Every label of the program's table by its name, in the table's order: the scale under
+        // the chart, then the figures.
+        etykiety: Object.fromEntries(
+          Kinemol.modul.EtykietyOknaStatystyk().map(({ nazwa }) => [nazwa, tekst(nazwa)]),
+        ),
         opisTeorii: tekst("LblRozkladTeoretyczny"),
         // A text box gives its lines with LF; the program's are CR LF.
         text1: document.getElementById("Text1").value.replaceAll("\n", "\r\n"),
