@@ -20,9 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "support/recording_sink.h"
-#include "sysinfo/rejestr_w_pamieci.h"
-#include "ui/aplikacja.h"
+#include "ui/aplikacja_testowa.h"
 #include "ui/rozklad_na_wykresie.h"
 #include "ui/twipy.h"
 #include "ui/uklad_okna.h"
@@ -33,13 +31,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-class OknoWykresuQtTest : public ::testing::Test {
+class OknoWykresuQtTest : public AplikacjaTest {
  protected:
-  OknoWykresuQtTest() {
-    aplikacja.Uruchom();
-    QCoreApplication::processEvents();
-  }
-
   QPoint PunktOkna(int lewoTwipy, int goraTwipy) const {
     const double dpi = dpiOkna(qt);
     return {twipyNaPiksele(lewoTwipy, dpi), twipyNaPiksele(goraTwipy, dpi)};
@@ -53,11 +46,6 @@ class OknoWykresuQtTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  testing::RejestrWPamieci rejestr;
-  testing::SystemTestowy system;
-  testing::RecordingSink komunikaty;
-  Aplikacja aplikacja{rejestr, system, system, komunikaty, {}};
-  OknoAnimacjiQt& glowne = aplikacja.OknoGlowne();
   OknoWykresuQt& qt = aplikacja.OknoStatystyk();
   frmWykres& okno = aplikacja.program().OknoStatystyk();
 };
