@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/rounding.h"
 #include "control/teksty.h"
 #include "engine/pudlo.h"
 
@@ -25,10 +26,13 @@ std::string OpisGazu(IdTekstu id, const Symulacja& s, const Gaz& gaz) {
 }
 
 // The piston's height above the floor to the nearest ten: a figure that holds still while the
-// piston trembles by a unit or two.
+// piston trembles by a unit or two. A piston far beyond the box (a step that could not go on)
+// is told at the edge of what is told at all.
 std::string WysokoscTloka(const Symulacja& s) {
-  const double wysokosc = static_cast<double>(kBokPudla) - s.PolozenieTloka;
-  return std::to_string(static_cast<long long>(std::lround(wysokosc / 10) * 10));
+  constexpr double kGranica = 1e6;
+  double wysokosc = static_cast<double>(kBokPudla) - s.PolozenieTloka;
+  if (!(std::abs(wysokosc) <= kGranica)) wysokosc = std::signbit(wysokosc) ? -kGranica : kGranica;
+  return std::to_string(roundToInt32(wysokosc / 10) * 10);
 }
 
 }  // namespace

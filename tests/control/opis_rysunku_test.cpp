@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "control/program.h"
@@ -55,7 +56,14 @@ TEST_F(OpisTest, TellsThePresentationItsGasesThePistonAndTheRunState) {
 // piston trembles.
 TEST_F(OpisTest, ThePistonsHeightToTheNearestTen) {
   for (const auto& [polozenie, wysokosc] :
-       {std::pair{100.0f, "900"}, {494.9f, "510"}, {495.1f, "500"}, {1000.0f, "0"}}) {
+       {std::pair{100.0f, "900"},
+        {494.9f, "510"},
+        {495.1f, "500"},
+        {1000.0f, "0"},
+        // Far beyond the box, after a step that could not go on.
+        {1e30f, "-1000000"},
+        {-1e30f, "1000000"},
+        {std::nanf(""), "1000000"}}) {
     program.Sim().PolozenieTloka = polozenie;
     EXPECT_NE(Opis().opis.find(std::string("około ") + wysokosc + " nad"), std::string::npos)
         << polozenie << ": " << Opis().opis;
