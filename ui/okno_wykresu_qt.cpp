@@ -131,8 +131,13 @@ void OknoWykresuQt::UtworzEtykiety() {
     etykiety_[i]->setObjectName(QString::fromLatin1(nazwa));
     etykiety_[i]->setGeometry(Miejsce(*this, nazwa));
   }
-  // The scale under the chart stands centred under its place.
-  for (int i = 0; i < 3; ++i) LblNaWykresie(i)->setAlignment(Qt::AlignCenter);
+  // The scale under the chart stands centred under its place, and labels the chart for a screen
+  // reader, as the row of the theory under the window does.
+  for (int i = 0; i < 3; ++i) {
+    LblNaWykresie(i)->setAlignment(Qt::AlignCenter);
+    LblNaWykresie(i)->setBuddy(mschart1_);
+  }
+  rozklad_->Opis()->setBuddy(mschart1_);
   // Every label, those under the chart included, in the colour of window backgrounds.
   QPalette paletaEtykiet = palette();
   paletaEtykiet.setColor(QPalette::Window, palette().color(QPalette::Base));

@@ -1,4 +1,7 @@
 // What a screen reader finds in the Qt windows, read through Qt's accessibility interfaces.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -6,8 +9,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <vector>
 
 #include "ui/aplikacja_testowa.h"
+#include "ui/rozklad_na_wykresie.h"
 #include "ui/wykres_slupkowy.h"
 
 namespace kinemol::ui {
@@ -19,6 +25,123 @@ std::string Tekst(QObject* o, QAccessible::Text co) {
 }
 
 using DostepnoscTest = AplikacjaTest;
+
+// Every accessible event sent while it lives, with the source's name as it was then, as an
+// assistive technology connected to the platform would get them: Qt sends none while no one
+// listens, so the platform is told someone does (as Qt's own accessibility tests do); the
+// platform's own handling is set aside meanwhile.
+class ZapisZdarzen {
+ public:
+  struct Wpis {
+    QObject* obiekt;
+    QAccessible::Event typ;
+    std::string nazwa;
+  };
+  ZapisZdarzen() : poprzedni_(QAccessible::installUpdateHandler(&Zapisz)) {
+    wpisy_.clear();
+    Platforma()->setActive(true);
+  }
+  ~ZapisZdarzen() {
+    Platforma()->setActive(false);
+    QAccessible::installUpdateHandler(poprzedni_);
+  }
+  ZapisZdarzen(const ZapisZdarzen&) = delete;
+  ZapisZdarzen& operator=(const ZapisZdarzen&) = delete;
+
+  // The names told by the announcer: those it showed, each after its name changed to it.
+  static std::vector<std::string> Ogloszone(const QObject* oglaszacz) {
+    std::vector<std::string> ogloszone;
+    std::string nazwa = "(no name change)";
+    for (const Wpis& w : wpisy_) {
+      if (w.obiekt != oglaszacz) continue;
+      if (w.typ == QAccessible::NameChanged) nazwa = w.nazwa;
+      if (w.typ == QAccessible::ObjectShow) ogloszone.push_back(nazwa);
+    }
+    return ogloszone;
+  }
+  static void Wyczysc() { wpisy_.clear(); }
+  static QPlatformAccessibility* Platforma() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+
+ private:
+  static void Zapisz(QAccessibleEvent* e) {
+    QAccessibleInterface* a = e->accessibleInterface();
+    wpisy_.push_back({e->object(), e->type(),
+                      a != nullptr ? a->text(QAccessible::Name).toStdString() : std::string()});
+  }
+  static inline std::vector<Wpis> wpisy_;
+  QAccessible::UpdateHandler poprzedni_;
+};
+
+TEST_F(DostepnoscTest, EachCommandIsAnnouncedOnceAndNoTickIs) {
+  const QObject* oglaszacz = &aplikacja.Ogloszenia();
+  ZapisZdarzen zapis;
+  struct Krok {
+    const char* polecenie;  // a menu item, or null for ticks of both timers
+    std::vector<std::string> ogloszone;
+  };
+  const Krok kroki[] = {
+      {"mnuPrezentacja3",
+       {"Prezentacja: Jeden gaz w stałej objętości z rozproszeniami. Animacja uruchomiona."}},
+      {nullptr, {}},
+      {"mnuStartStop", {"Animacja zatrzymana."}},
+      {nullptr, {}},
+      {"mnuStartStop", {"Animacja uruchomiona."}},
+      {"mnuPrezentacja1", {"Prezentacja: Ruchy Browna."}},
+      {nullptr, {}},
+  };
+  for (const Krok& k : kroki) {
+    ZapisZdarzen::Wyczysc();
+    if (k.polecenie != nullptr) {
+      glowne.Akcja(k.polecenie)->trigger();
+    } else {
+      for (int i = 0; i < 5; ++i) aplikacja.program().Zglos(zdarzenia::TykniecieTimer1{});
+      aplikacja.program().Zglos(zdarzenia::TykniecieTimer2{});
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ZapisZdarzen::Ogloszone(oglaszacz), k.ogloszone)
+        << (k.polecenie != nullptr ? k.polecenie : "ticks");
+  }
+}
+
+TEST_F(DostepnoscTest, TheAnnouncerIsANotificationInTheMainWindowTakingNoRoom) {
+  const QSize obszar = glowne.Obszar()->size();
+  glowne.Akcja("mnuPrezentacja1")->trigger();
+  Oglaszacz& oglaszacz = aplikacja.Ogloszenia();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&oglaszacz);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::Notification);
+  EXPECT_EQ(a->text(QAccessible::Name).toStdString(),
+            "Prezentacja: Ruchy Browna. Animacja uruchomiona.");
+  EXPECT_FALSE(a->state().invisible);
+  EXPECT_FALSE(a->state().focusable);
+  QAccessibleInterface* okno = QAccessible::queryAccessibleInterface(&glowne);
+  ASSERT_NE(okno, nullptr);
+  EXPECT_GE(okno->indexOfChild(a), 0);
+  EXPECT_TRUE(oglaszacz.geometry().isEmpty());
+  EXPECT_EQ(glowne.Obszar()->size(), obszar);
+}
+
+TEST_F(DostepnoscTest, TheScaleAndTheTheoryRowLabelTheChart) {
+  glowne.Akcja("mnuPrezentacja3")->trigger();
+  OknoWykresuQt& okno = aplikacja.OknoStatystyk();
+  QAccessibleInterface* wykres = QAccessible::queryAccessibleInterface(okno.MSChart1());
+  std::vector<QObject*> etykiety;
+  for (const auto& [e, rel] : wykres->relations(QAccessible::Label))
+    etykiety.push_back(e->object());
+  std::vector<QObject*> oczekiwane = {okno.LblNaWykresie(0), okno.LblNaWykresie(1),
+                                      okno.LblNaWykresie(2), okno.Rozklad()->Opis()};
+  std::sort(etykiety.begin(), etykiety.end());
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(etykiety, oczekiwane);
+  for (int i = 0; i < 3; ++i) {
+    const auto rel = QAccessible::queryAccessibleInterface(okno.LblNaWykresie(i))
+                         ->relations(QAccessible::Labelled);
+    ASSERT_EQ(rel.size(), 1) << i;
+    EXPECT_EQ(rel.front().first->object(), okno.MSChart1()) << i;
+  }
+}
 
 TEST_F(DostepnoscTest, TheDrawingIsNamedAndDescribedAsItShows) {
   ObszarRysowania* obraz = glowne.Obszar();
