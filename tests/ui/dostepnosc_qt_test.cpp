@@ -162,6 +162,7 @@ TEST_F(DostepnoscTest, TheStatisticsWindowReadsItsChartScaleListAndFigures) {
       << wykres;
   EXPECT_NE(wykres.find("Shift+F10: Pokaż rozkład teoretyczny."), std::string::npos) << wykres;
   EXPECT_EQ(Tekst(okno.MSChart1(), QAccessible::Name), "Wykres");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&okno)->role(), QAccessible::Window);
   EXPECT_EQ(Tekst(okno.LblNaWykresie(0), QAccessible::Name),
             "Skala od " + okno.LblNaWykresie(0)->text().toStdString());
   EXPECT_EQ(Tekst(okno.LblNaWykresie(2), QAccessible::Name),
