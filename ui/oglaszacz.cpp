@@ -14,14 +14,6 @@ class DostepOglaszacza : public QAccessibleWidget {
   QString text(QAccessible::Text co) const override {
     return co == QAccessible::Name ? static_cast<const Oglaszacz*>(widget())->Tekst() : QString();
   }
-  // Shown though it has no size: an assistive technology skips what is hidden or off screen.
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.invisible = false;
-    s.offscreen = false;
-    s.focusable = false;
-    return s;
-  }
 };
 
 QAccessibleInterface* DostepDlaOglaszacza(const QString& klasa, QObject* obiekt) {

@@ -174,6 +174,11 @@ def main():
         told = announcements.take()
         check("the presentation chosen is announced once",
               told == ["Prezentacja: %s. Animacja uruchomiona." % PRESENTATION], str(told))
+        notices = find_all(app, lambda o: role(o, pyatspi.ROLE_NOTIFICATION))
+        check("the announcement stays as the name of one notification, shown",
+              len(notices) == 1 and told[-1:] == [notices[0].name]
+              and notices[0].getState().contains(pyatspi.STATE_SHOWING),
+              str([(n.name, n.getState().getStates()) for n in notices]))
         check("the drawing follows: its presentation, running",
               drawing.description.startswith(PRESENTATION + ".")
               and drawing.description.endswith("Animacja trwa."), drawing.description)
