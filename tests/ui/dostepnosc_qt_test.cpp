@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <vector>
 
 #include "ui/aplikacja_testowa.h"
+#include "ui/okno_o_programie_qt.h"
 #include "ui/rozklad_na_wykresie.h"
 #include "ui/wykres_slupkowy.h"
 
@@ -77,31 +79,39 @@ class ZapisZdarzen {
 TEST_F(DostepnoscTest, EachCommandIsAnnouncedOnceAndNoTickIs) {
   const QObject* oglaszacz = &aplikacja.Ogloszenia();
   ZapisZdarzen zapis;
+  // A menu item chosen, "ticks" of both timers, or "SysInfo": the About window's button with no
+  // tool to start (an error's message).
   struct Krok {
-    const char* polecenie;  // a menu item, or null for ticks of both timers
+    const char* polecenie;
     std::vector<std::string> ogloszone;
   };
   const Krok kroki[] = {
       {"mnuPrezentacja3",
        {"Prezentacja: Jeden gaz w stałej objętości z rozproszeniami. Animacja uruchomiona."}},
-      {nullptr, {}},
+      {"ticks", {}},
       {"mnuStartStop", {"Animacja zatrzymana."}},
-      {nullptr, {}},
+      {"ticks", {}},
       {"mnuStartStop", {"Animacja uruchomiona."}},
       {"mnuPrezentacja1", {"Prezentacja: Ruchy Browna."}},
-      {nullptr, {}},
+      {"ticks", {}},
+      {"mnuOKinemol", {}},
+      {"SysInfo", {"System Information Is Unavailable At This Time"}},
+      {"ticks", {}},
   };
   for (const Krok& k : kroki) {
     ZapisZdarzen::Wyczysc();
-    if (k.polecenie != nullptr) {
-      glowne.Akcja(k.polecenie)->trigger();
-    } else {
+    const std::string polecenie = k.polecenie;
+    if (polecenie == "ticks") {
       for (int i = 0; i < 5; ++i) aplikacja.program().Zglos(zdarzenia::TykniecieTimer1{});
       aplikacja.program().Zglos(zdarzenia::TykniecieTimer2{});
+    } else if (polecenie == "SysInfo") {
+      ASSERT_NE(aplikacja.OknoOProgramie(), nullptr);
+      aplikacja.OknoOProgramie()->cmdSysInfo->click();
+    } else {
+      glowne.Akcja(polecenie)->trigger();
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(ZapisZdarzen::Ogloszone(oglaszacz), k.ogloszone)
-        << (k.polecenie != nullptr ? k.polecenie : "ticks");
+    EXPECT_EQ(ZapisZdarzen::Ogloszone(oglaszacz), k.ogloszone) << polecenie;
   }
 }
 
