@@ -18,6 +18,10 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   # tests (GoogleTest and GoogleMock) and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the accessibility tests: Qt's private platform headers (to have Qt send accessible events
+  # offscreen), and a session read through AT-SPI under Xvfb (its bus and registry, the Python
+  # reader, and a D-Bus session bus for dbus-run-session)
+  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon
   # fonts with every Polish letter, for the windows' texts in the tests and on screen
   fonts-dejavu-core
   # looking at the program without a display: Xvfb (xvfb-run needs xauth), key presses to open

@@ -28,7 +28,8 @@ Aplikacja::Aplikacja(Rejestr& rejestr, PlikiSystemu& pliki, Uruchamiacz& urucham
       program_(rejestr, pliki, uruchamiacz, programyZastepcze,
                PowierzchniaRysowania::FormatPikseli::kSlowoXrgb),
       glowne_(program_.OknoGlowne(), [this](const Zdarzenie& z) { Zglos(z); }),
-      statystyki_(program_.OknoStatystyk(), &glowne_, [this](const Zdarzenie& z) { Zglos(z); }) {
+      statystyki_(program_.OknoStatystyk(), &glowne_, [this](const Zdarzenie& z) { Zglos(z); }),
+      ogloszenia_(new Oglaszacz(&glowne_)) {
   program_.UstawWidok(this);
 }
 
@@ -43,6 +44,7 @@ void Aplikacja::Pokaz(const ZmianyOkien& zmiany) {
   glowne_.Pokaz(zmiany.glowne);
   statystyki_.Pokaz(zmiany.statystyki);
   PokazOknoOProgramie(zmiany.oProgramie);
+  if (!zmiany.ogloszenie.empty()) ogloszenia_->Oglos(QString::fromStdString(zmiany.ogloszenie));
 }
 
 void Aplikacja::PokazKomunikat(const std::string& tekst) { pokaz_.show(tekst); }

@@ -7,6 +7,7 @@
 
 #include "common/messages.h"
 #include "control/program.h"
+#include "ui/oglaszacz.h"
 #include "ui/okno_animacji_qt.h"
 #include "ui/okno_o_programie_qt.h"
 #include "ui/okno_wykresu_qt.h"
@@ -40,6 +41,8 @@ class Aplikacja : private WidokProgramu {
   Program& program() { return program_; }
   OknoAnimacjiQt& OknoGlowne() { return glowne_; }
   OknoWykresuQt& OknoStatystyk() { return statystyki_; }
+  // Where the announcements after commands reach a screen reader, in the main window.
+  Oglaszacz& Ogloszenia() { return *ogloszenia_; }
   // The About window now open, or null.
   OknoOProgramieQt* OknoOProgramie() const;
 
@@ -56,6 +59,7 @@ class Aplikacja : private WidokProgramu {
   Program program_;
   OknoAnimacjiQt glowne_;
   OknoWykresuQt statystyki_;
+  Oglaszacz* ogloszenia_;  // owned by glowne_
   QPointer<OknoOProgramieQt> oProgramie_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/okno_wykresu_qt.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -33,6 +34,12 @@ void UstawTekst(QLabel* etykieta, const std::string& tekst) {
   if (etykieta->text() != t) etykieta->setText(t);
 }
 
+// The window is a window to a screen reader too (a plain widget's is a mere part of one).
+QAccessibleInterface* DostepDlaOkna(const QString& klasa, QObject* obiekt) {
+  if (klasa != QLatin1String(OknoWykresuQt::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<OknoWykresuQt*>(obiekt), QAccessible::Window);
+}
+
 }  // namespace
 
 char SeparatorSystemu() { return ZwyklySeparator(QLocale::system().decimalPoint().toStdString()); }
@@ -49,6 +56,7 @@ OknoWykresuQt::OknoWykresuQt(frmWykres& okno, const QWidget* glowne, Zglaszanie 
       list1_(new QListWidget(this)),
       text1_(new QPlainTextEdit(this)),
       timer2_(new QTimer(this)) {
+  QAccessible::installFactory(&DostepDlaOkna);
   okno.setSeparatorDziesietny(SeparatorSystemu());
   for (QLabel*& l : etykiety_) l = new QLabel(this);
   UtworzOkno();
@@ -131,8 +139,13 @@ void OknoWykresuQt::UtworzEtykiety() {
     etykiety_[i]->setObjectName(QString::fromLatin1(nazwa));
     etykiety_[i]->setGeometry(Miejsce(*this, nazwa));
   }
-  // The scale under the chart stands centred under its place.
-  for (int i = 0; i < 3; ++i) LblNaWykresie(i)->setAlignment(Qt::AlignCenter);
+  // The scale under the chart stands centred under its place, and labels the chart for a screen
+  // reader, as the row of the theory under the window does.
+  for (int i = 0; i < 3; ++i) {
+    LblNaWykresie(i)->setAlignment(Qt::AlignCenter);
+    LblNaWykresie(i)->setBuddy(mschart1_);
+  }
+  rozklad_->Opis()->setBuddy(mschart1_);
   // Every label, those under the chart included, in the colour of window backgrounds.
   QPalette paletaEtykiet = palette();
   paletaEtykiet.setColor(QPalette::Window, palette().color(QPalette::Base));
