@@ -97,6 +97,8 @@ TEST_F(OpisTest, EachCommandIsAnnouncedOnceAndNoTickIs) {
       {"Stop", Wybrano{{Polecenie::mnuStartStop}}, "Animacja zatrzymana."},
       {"Restart while stopped", Wybrano{{Polecenie::mnuRestart}},
        "Prezentacja: Jeden gaz w stałej objętości z rozproszeniami. Animacja uruchomiona."},
+      {"Restart while running", Wybrano{{Polecenie::mnuRestart}},
+       "Prezentacja: Jeden gaz w stałej objętości z rozproszeniami."},
       {"a statistics refresh", TykniecieTimer2{}, ""},
       {"hiding the gas", Wybrano{{Polecenie::mnuUkrywanie}}, ""},
   };
