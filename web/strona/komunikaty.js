@@ -6,9 +6,12 @@ export class Komunikaty {
   #tresc;
   #doPokazania = [];
   #fokusPrzed = null;
+  #poAngielsku;
 
-  constructor(okno, tytulProgramu) {
+  // poAngielsku(tekst) tells a message in English, whose language the box then marks.
+  constructor(okno, tytulProgramu, poAngielsku) {
     this.#okno = okno;
+    this.#poAngielsku = poAngielsku;
     this.#tresc = okno.querySelector(".tresc");
     okno.querySelector(".pasek-tytulu .tytul").textContent = tytulProgramu;
     const ok = okno.querySelector("button");
@@ -35,7 +38,10 @@ export class Komunikaty {
       return;
     }
     this.#fokusPrzed ??= document.activeElement;
-    this.#tresc.textContent = this.#doPokazania.shift();
+    const tekst = this.#doPokazania.shift();
+    this.#tresc.textContent = tekst;
+    if (this.#poAngielsku(tekst)) this.#tresc.lang = "en";
+    else this.#tresc.removeAttribute("lang");
     this.#okno.showModal();
     this.#okno.querySelector("button").focus();
   }
