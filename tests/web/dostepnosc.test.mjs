@@ -238,11 +238,12 @@ opiszStrone("Accessibility", (test) => {
     await wstrzymaj(strona);
     const cdp = await strona.createCDPSession();
     await cdp.send("Accessibility.enable");
-    // Every change of the live region, to count the announcements.
+    // Every change of the live region, each on its own, to count the announcements.
     await strona.evaluate(() => {
       globalThis.ogloszenia = [];
-      new MutationObserver(() => globalThis.ogloszenia.push(document.getElementById("ogloszenia").textContent))
-        .observe(document.getElementById("ogloszenia"), { childList: true, subtree: true, characterData: true });
+      new MutationObserver((zmiany) => {
+        for (const z of zmiany) globalThis.ogloszenia.push([...z.addedNodes].map((w) => w.textContent).join(""));
+      }).observe(document.getElementById("ogloszenia"), { childList: true, subtree: true, characterData: true });
     });
     const poczatek = await drzewo(cdp);
     assert.equal(poczatek.ogloszenieNaZywo, "polite");
