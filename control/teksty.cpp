@@ -35,7 +35,8 @@ std::string TekstBledu(const std::exception& e) {
 }
 
 bool TekstPoAngielsku(std::string_view tekst) {
-  return tekst == Tekst(IdTekstu::kPrzyciskSysInfo) || tekst == Tekst(Kod::kBrakInformacjiOSystemie);
+  return tekst == Tekst(IdTekstu::kPrzyciskSysInfo) ||
+         tekst == Tekst(Kod::kBrakInformacjiOSystemie);
 }
 
 }  // namespace kinemol

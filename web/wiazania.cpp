@@ -147,7 +147,8 @@ val NaJs(const TrescWykresu& w) {
 // The scale's numbers under the chart as a screen reader reads them: what each one marks.
 val SkalaDoCzytania(const TrescOknaStatystyk& t) {
   constexpr IdTekstu kSkala[] = {IdTekstu::kSkalaOd, IdTekstu::kSkalaSrodek, IdTekstu::kSkalaDo};
-  static_assert(std::size(kSkala) == std::tuple_size_v<decltype(TrescOknaStatystyk::lblNaWykresie)>);
+  static_assert(std::size(kSkala) ==
+                std::tuple_size_v<decltype(TrescOknaStatystyk::lblNaWykresie)>);
   val skala = val::array();
   for (std::size_t i = 0; i < std::size(kSkala); ++i) {
     skala.call<void>("push", Tekst(kSkala[i], {t.lblNaWykresie[i]}));
