@@ -8,10 +8,11 @@ export class Komunikaty {
   #fokusPrzed = null;
   #poAngielsku;
 
-  // poAngielsku(tekst) tells a message in English, whose language the box then marks.
+  // poAngielsku(tekst) tells a message in English, whose language the box then marks (none is,
+  // unless given).
   constructor(okno, tytulProgramu, poAngielsku) {
     this.#okno = okno;
-    this.#poAngielsku = poAngielsku;
+    this.#poAngielsku = poAngielsku ?? (() => false);
     this.#tresc = okno.querySelector(".tresc");
     okno.querySelector(".pasek-tytulu .tytul").textContent = tytulProgramu;
     const ok = okno.querySelector("button");
