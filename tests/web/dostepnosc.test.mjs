@@ -61,7 +61,10 @@ async function fokusWidoczny(strona, krok) {
   const ramka = await strona.evaluate(ramkaFokusu);
   assert.notEqual(ramka, null, `${krok}: the focus is on no element shown`);
   const { opis, ...clip } = ramka;
-  const z = await strona.screenshot({ clip });
+  // Within the viewport as it stands: a shot beyond it would resize the viewport, and the windows
+  // with it.
+  const zdjecie = () => strona.screenshot({ clip, captureBeyondViewport: false });
+  const z = await zdjecie();
   await strona.evaluate(() => {
     const wstrzymaj = (e) => e.stopImmediatePropagation();
     for (const typ of ["focusout", "blur", "focusin", "focus"]) {
@@ -71,7 +74,7 @@ async function fokusWidoczny(strona, krok) {
     globalThis.fokusTestu = document.activeElement;
     document.activeElement.blur();
   });
-  const bez = await strona.screenshot({ clip });
+  const bez = await zdjecie();
   await strona.evaluate(() => {
     const e = globalThis.fokusTestu;
     delete globalThis.fokusTestu;
@@ -188,7 +191,7 @@ opiszStrone("Accessibility", (test) => {
       await strona.keyboard.press("Tab");
       poTab.push(await fokusWidoczny(strona, `Tab ${poTab.length + 1}`));
     }
-    assert.deepEqual(poTab.slice(-2), ["MSChart1", "List1"]);
+    assert.deepEqual(poTab, ["zamknij", "MSChart1", "List1"], "Tab goes on from the drawing into the window");
     const wybrany = () => strona.$eval("#List1", (e) => e.getAttribute("aria-activedescendant"));
     const przed = await wybrany();
     await strona.keyboard.press("ArrowDown");
@@ -218,8 +221,22 @@ opiszStrone("Accessibility", (test) => {
     assert.equal((await statystyki()).widoczne, false, "Esc closed the window");
     assert.equal(await fokusWidoczny(strona, "statistics closed"), "obraz", "the focus back where it came from");
 
+    // Entered from the About window, the statistics window gives the focus back there.
+    await menuKlawiszami(strona, "mnuStat");
     await menuKlawiszami(strona, "mnuOKinemol");
     assert.equal(await fokusWidoczny(strona, "About opened"), "cmdOK");
+    const wAbout = [await fokus()];
+    for (let i = 0; i < 4 && !(await strona.evaluate(() => document.activeElement.closest("#statystyki"))); ++i) {
+      await shift(strona, "Tab");
+      wAbout.push(await fokusWidoczny(strona, `Shift+Tab ${i + 1}`));
+    }
+    assert.deepEqual(wAbout, ["cmdOK", "zamknij", "Text1"], "Shift+Tab goes back from About into the statistics window");
+    await strona.keyboard.press("Escape");
+    assert.equal((await statystyki()).widoczne, false);
+    await fokusWidoczny(strona, "statistics closed again");
+    assert.equal(await strona.evaluate(() => document.activeElement.closest("section").id), "o-programie", "the focus back in About");
+    await strona.keyboard.press("Tab");
+    assert.equal(await fokusWidoczny(strona, "Tab in About"), "cmdOK");
     await strona.keyboard.press("Tab");
     assert.equal(await fokusWidoczny(strona, "Tab in About"), "cmdSysInfo");
     await strona.keyboard.press("Enter");

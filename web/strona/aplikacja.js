@@ -78,7 +78,8 @@ export class Aplikacja {
     this.oknoStatystyk.pokaz(zmiany.statystyki);
     this.oknoOProgramie.pokaz(zmiany.oProgramie);
     if (zmiany.ogloszenie) this.#oglos(zmiany.ogloszenie);
-    if (document.activeElement === document.body || document.activeElement === null) {
+    const fokus = document.activeElement;
+    if (fokus === null || fokus === document.body || fokus.closest("[hidden]")) {
       if (!this.oknoAnimacji.element.hidden) this.oknoAnimacji.plotno.focus({ preventScroll: true });
     }
   }
