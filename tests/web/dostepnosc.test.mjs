@@ -67,20 +67,18 @@ async function fokusWidoczny(strona, krok) {
   const z = await zdjecie();
   await strona.evaluate(() => {
     const wstrzymaj = (e) => e.stopImmediatePropagation();
-    for (const typ of ["focusout", "blur", "focusin", "focus"]) {
-      window.addEventListener(typ, wstrzymaj, { capture: true });
-      setTimeout(() => window.removeEventListener(typ, wstrzymaj, { capture: true }), 0);
-    }
-    globalThis.fokusTestu = document.activeElement;
-    document.activeElement.blur();
+    const typy = ["focusout", "blur", "focusin", "focus"];
+    for (const typ of typy) window.addEventListener(typ, wstrzymaj, { capture: true });
+    const e = document.activeElement;
+    globalThis.oddajFokusTestu = () => {
+      e.focus({ preventScroll: true });
+      for (const typ of typy) window.removeEventListener(typ, wstrzymaj, { capture: true });
+      delete globalThis.oddajFokusTestu;
+    };
+    e.blur();
   });
   const bez = await zdjecie();
-  await strona.evaluate(() => {
-    const e = globalThis.fokusTestu;
-    delete globalThis.fokusTestu;
-    e.focus({ preventScroll: true });
-  });
-  await new Promise((r) => setTimeout(r, 0));
+  await strona.evaluate(() => globalThis.oddajFokusTestu());
   assert.ok(!z.equals(bez), `${krok}: the focus on ${opis} does not show`);
   return opis;
 }
@@ -114,6 +112,9 @@ opiszStrone("Accessibility", (test) => {
       stany[stan] = await naruszenia(strona);
     };
     await sprawdz("start-up");
+    await strona.keyboard.press("F10");
+    await sprawdz("the menu bar entered");
+    await strona.keyboard.press("Escape");
     const listy = await strona.$$eval("#pasek-menu [aria-haspopup]", (p) => p.map((e) => e.dataset.nazwa));
     for (const nazwa of listy) {
       await strona.evaluate((n) => document.querySelector(`#pasek-menu [data-nazwa="${n}"]`).click(), nazwa);
@@ -140,6 +141,9 @@ opiszStrone("Accessibility", (test) => {
     await shift(strona, "F10");
     await strona.keyboard.press("Enter");
     await sprawdz("statistics, theory shown");
+    await alt(strona, "F7");
+    await sprawdz("the statistics window's title bar, to move it");
+    await strona.keyboard.press("Enter");
     await menuKlawiszami(strona, "mnuOKinemol");
     await sprawdz("About");
     await strona.evaluate(() => Kinemol.aplikacja.program.cmdSysInfo_Click());
