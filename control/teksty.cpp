@@ -34,4 +34,9 @@ std::string TekstBledu(const std::exception& e) {
   return e.what();
 }
 
+bool TekstPoAngielsku(std::string_view tekst) {
+  return tekst == Tekst(IdTekstu::kPrzyciskSysInfo) ||
+         tekst == Tekst(Kod::kBrakInformacjiOSystemie);
+}
+
 }  // namespace kinemol

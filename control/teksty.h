@@ -89,6 +89,7 @@ namespace kinemol {
   X(kEtykietaListy,            "Wielkość na histogramie")                                         \
   X(kEtykietaTekstuHistogramu, "Histogram jako tekst")                                            \
   X(kEtykietaMenuWykresu,      "Wykres")                                                          \
+  X(kPrzesuwanieOkna,          "Pasek tytułu: strzałki przesuwają okno, Enter lub Esc kończy")    \
   /* The drawing told in words, for a screen reader, and what is announced after a command. */  \
   X(kOpisGazuPodstawowego,     "Gaz podstawowy: {0} {1}.")  /* the count, the word */            \
   X(kOpisGazuUkrytego,         "Gaz podstawowy, ukryty: {0} {1}.")                                \
@@ -233,5 +234,10 @@ std::string Tekst(const Komunikat& komunikat);
 // What the user reads for an error: the words of its code, or the text of an error that carries
 // none (one of the standard library's own).
 std::string TekstBledu(const std::exception& e);
+
+// Whether a text the program shows is one of the few it keeps in English, as the desktop's own
+// system tools word them (the About window's button, the message when they are missing), so
+// that a front-end marks its language for a screen reader's voice.
+bool TekstPoAngielsku(std::string_view tekst);
 
 }  // namespace kinemol

@@ -25,6 +25,7 @@
 #include "bez_wyjatku.h"
 #include "control/ekran.h"
 #include "control/menu.h"
+#include "control/opis_rysunku.h"
 #include "control/program.h"
 #include "control/tekst_w_oknie.h"
 #include "control/teksty.h"
@@ -50,6 +51,7 @@ val NaJs(const PozycjaMenu& p);
 val NaJs(const ProstokatPikseli& p);
 val NaJs(const PunktPikseli& p);
 val NaJs(const PodzialkaOsi& o);
+val NaJs(const OpisRysunku& o);
 val NaJs(const TrescWykresu& w);
 val NaJs(const TrescOknaStatystyk& t);
 val NaJs(const TekstyOProgramie& t);
@@ -132,10 +134,26 @@ val NaJs(const PodzialkaOsi& o) {
   return Obiekt(o, Pole{"gora", &PodzialkaOsi::gora}, Pole{"krok", &PodzialkaOsi::krok});
 }
 
+val NaJs(const OpisRysunku& o) {
+  return Obiekt(o, Pole{"nazwa", &OpisRysunku::nazwa}, Pole{"opis", &OpisRysunku::opis});
+}
+
 val NaJs(const TrescWykresu& w) {
   using W = TrescWykresu;
   return Obiekt(w, Pole{"slupki", &W::slupki}, Pole{"teoria", &W::teoria},
-                Pole{"opisTeorii", &W::opisTeorii}, Pole{"os", &W::os});
+                Pole{"opisTeorii", &W::opisTeorii}, Pole{"opis", &W::opis}, Pole{"os", &W::os});
+}
+
+// The scale's numbers under the chart as a screen reader reads them: what each one marks.
+val SkalaDoCzytania(const TrescOknaStatystyk& t) {
+  constexpr IdTekstu kSkala[] = {IdTekstu::kSkalaOd, IdTekstu::kSkalaSrodek, IdTekstu::kSkalaDo};
+  static_assert(std::size(kSkala) ==
+                std::tuple_size_v<decltype(TrescOknaStatystyk::lblNaWykresie)>);
+  val skala = val::array();
+  for (std::size_t i = 0; i < std::size(kSkala); ++i) {
+    skala.call<void>("push", Tekst(kSkala[i], {t.lblNaWykresie[i]}));
+  }
+  return skala;
 }
 
 ProstokatPikseli ProstokatZJs(const val& p) {
@@ -152,6 +170,7 @@ val NaJs(const TrescOknaStatystyk& t) {
   tresc.set("etykiety", etykiety);
   tresc.set("text1", WierszeLF(t.text1));
   tresc.set("wykres", NaJs(t.wykres));
+  tresc.set("skala", SkalaDoCzytania(t));
   return tresc;
 }
 
@@ -179,7 +198,7 @@ val NaJs(const ZmianyOknaGlownego& z) {
   using Z = ZmianyOknaGlownego;
   return Zmienione(z, Pole{"tytul", &Z::tytul}, Pole{"menu", &Z::menu},
                    Pole{"pozycje", &Z::pozycje}, Pole{"timer1", &Z::timer1},
-                   Pole{"pokaz", &Z::pokaz}, Pole{"obraz", &Z::obraz});
+                   Pole{"pokaz", &Z::pokaz}, Pole{"opis", &Z::opis}, Pole{"obraz", &Z::obraz});
 }
 
 val NaJs(const ZmianyOknaStatystyk& z) {
@@ -199,7 +218,7 @@ val NaJs(const ZmianyOknaOProgramie& z) {
 val NaJs(const ZmianyOkien& z) {
   using Z = ZmianyOkien;
   return Obiekt(z, Pole{"glowne", &Z::glowne}, Pole{"statystyki", &Z::statystyki},
-                Pole{"oProgramie", &Z::oProgramie});
+                Pole{"oProgramie", &Z::oProgramie}, Pole{"ogloszenie", &Z::ogloszenie});
 }
 
 // The program shown by the page's view, a JavaScript object with the methods pokaz(zmiany) and

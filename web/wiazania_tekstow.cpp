@@ -1,5 +1,5 @@
 // The catalogue of the program's texts as the page reads it: every text by its id's name, for the
-// labels of the page's HTML (its data-tekst attributes).
+// labels of the page's HTML (its data-tekst attributes); and which of the texts shown are English.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -20,8 +20,13 @@ emscripten::val TekstyProgramu() {
   return teksty;
 }
 
+bool PoAngielsku(const std::string& tekst) { return TekstPoAngielsku(tekst); }
+
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(kinemol_teksty) { emscripten::function("TekstyProgramu", &TekstyProgramu); }
+EMSCRIPTEN_BINDINGS(kinemol_teksty) {
+  emscripten::function("TekstyProgramu", &TekstyProgramu);
+  emscripten::function("PoAngielsku", &PoAngielsku);
+}
 
 }  // namespace kinemol::web

@@ -129,6 +129,16 @@ TEST(KatalogTekstow, FillsThePlacesOfTheArguments) {
             "Histogram - prędkości cząstek gazu podstawowego");
 }
 
+TEST(KatalogTekstow, TellsTheEnglishTextsFromThePolish) {
+  EXPECT_TRUE(TekstPoAngielsku(Tekst(IdTekstu::kPrzyciskSysInfo)));
+  EXPECT_TRUE(TekstPoAngielsku(Tekst(Komunikat{Kod::kBrakInformacjiOSystemie, {}})));
+  for (const IdTekstu polski : {IdTekstu::kPrzyciskOK, IdTekstu::kTytulOProgramie,
+                                IdTekstu::kOgloszenieStartu, IdTekstu::kEtykietaObrazu}) {
+    EXPECT_FALSE(TekstPoAngielsku(Tekst(polski))) << Tekst(polski);
+  }
+  EXPECT_FALSE(TekstPoAngielsku(Tekst(Komunikat{Kod::kNieMoznaWykonacPolecenia, {"x"}})));
+}
+
 TEST(KatalogTekstow, NamesEveryTextOnceAsThePageDoes) {
   std::set<std::string_view> nazwy;
   for (std::size_t i = 0; i < kLiczbaTekstow; ++i) {

@@ -96,7 +96,7 @@ opiszStrone("The main window", (test) => {
     assert.equal((await strona.evaluate(fokus)).nazwa, "mnuPrezentacje");
     assert.equal(await strona.$eval("#menu-mnuPrezentacje", (e) => e.hidden), true);
     await strona.keyboard.press("Escape"); // leaves the bar
-    assert.equal((await strona.evaluate(fokus)).nazwa, "obszar");
+    assert.equal((await strona.evaluate(fokus)).nazwa, "obraz");
     assert.equal((await pokazane(strona)).menu[0], "&Start", "nothing ran");
 
     await strona.keyboard.press("F10");
@@ -105,7 +105,7 @@ opiszStrone("The main window", (test) => {
     await strona.keyboard.press("ArrowDown");
     await strona.keyboard.press("Enter"); // presentation 2 runs
     assert.equal((await pokazane(strona)).tytul, kPrezentacje[1]);
-    assert.equal((await strona.evaluate(fokus)).nazwa, "obszar", "the focus back in the window");
+    assert.equal((await strona.evaluate(fokus)).nazwa, "obraz", "the focus back on the drawing");
 
     await strona.keyboard.press("F10");
     await strona.keyboard.press("s"); // an access key's letter alone, in the bar

@@ -53,7 +53,9 @@ export class Aplikacja {
     const ramkaGlownego = () => ramkaElementu(this.oknoAnimacji.element);
     this.oknoStatystyk = new OknoStatystyk(kinemol, program, element("statystyki"), uklad, ramkaGlownego);
     this.oknoOProgramie = new OknoOProgramie(kinemol, program, element("o-programie"), uklad);
-    this.komunikaty = new Komunikaty(document.getElementById("komunikat"), kinemol.TytulProgramu());
+    this.komunikaty = new Komunikaty(document.getElementById("komunikat"), kinemol.TytulProgramu(),
+                                     (tekst) => kinemol.PoAngielsku(tekst));
+    this.ogloszenia = document.getElementById("ogloszenia");
     for (const miejsce of document.querySelectorAll(".okno-glowne .ikona")) miejsce.append(ikonaProgramu());
     document.addEventListener("keydown", (e) => this.#klawisz(e));
     program.UstawWidok({
@@ -69,11 +71,24 @@ export class Aplikacja {
     await this.oknoAnimacji.poPierwszymRozmiarze();
   }
 
-  // A change set: each window shows what changed in it.
+  // A change set: each window shows what changed in it, and what the command did is announced.
+  // A focus that a window closing left nowhere goes to the drawing.
   #pokaz(zmiany) {
     this.oknoAnimacji.pokaz(zmiany.glowne);
     this.oknoStatystyk.pokaz(zmiany.statystyki);
     this.oknoOProgramie.pokaz(zmiany.oProgramie);
+    if (zmiany.ogloszenie) this.#oglos(zmiany.ogloszenie);
+    const fokus = document.activeElement;
+    if (fokus === null || fokus === document.body || fokus.closest("[hidden]")) {
+      if (!this.oknoAnimacji.element.hidden) this.oknoAnimacji.plotno.focus({ preventScroll: true });
+    }
+  }
+
+  // A new node each time, so that the same words said again are announced again.
+  #oglos(tekst) {
+    const wpis = document.createElement("p");
+    wpis.textContent = tekst;
+    this.ogloszenia.replaceChildren(wpis);
   }
 
   // The keys that reach the windows from anywhere in the page: F10 enters the main window's

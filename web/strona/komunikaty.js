@@ -6,9 +6,13 @@ export class Komunikaty {
   #tresc;
   #doPokazania = [];
   #fokusPrzed = null;
+  #poAngielsku;
 
-  constructor(okno, tytulProgramu) {
+  // poAngielsku(tekst) tells a message in English, whose language the box then marks (none is,
+  // unless given).
+  constructor(okno, tytulProgramu, poAngielsku) {
     this.#okno = okno;
+    this.#poAngielsku = poAngielsku ?? (() => false);
     this.#tresc = okno.querySelector(".tresc");
     okno.querySelector(".pasek-tytulu .tytul").textContent = tytulProgramu;
     const ok = okno.querySelector("button");
@@ -35,7 +39,10 @@ export class Komunikaty {
       return;
     }
     this.#fokusPrzed ??= document.activeElement;
-    this.#tresc.textContent = this.#doPokazania.shift();
+    const tekst = this.#doPokazania.shift();
+    this.#tresc.textContent = tekst;
+    if (this.#poAngielsku(tekst)) this.#tresc.lang = "en";
+    else this.#tresc.removeAttribute("lang");
     this.#okno.showModal();
     this.#okno.querySelector("button").focus();
   }

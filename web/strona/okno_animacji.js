@@ -1,5 +1,5 @@
-// The main window in the page: shows what changed in it (its caption, menu, Timer1, being shown
-// and its picture) and reports its events to the program. It fills the browser window and
+// The main window in the page: shows what changed in it (its caption, menu, Timer1, being shown,
+// its picture and the picture told in words) and reports its events to the program. It fills the browser window and
 // resizes with it, as the desktop window resizes: each new size of its client area, or a new
 // device pixel ratio, is a Form_Resize. The picture lies in the program's memory in device
 // pixels, the bytes of an ImageData; the canvas has as many pixels, and only the parts that
@@ -14,6 +14,7 @@ export class OknoAnimacji {
   #tytul;
   #obszar;
   #plotno;
+  #opis;
   #kontekst;
   #pasek;
   #timer1;
@@ -30,11 +31,12 @@ export class OknoAnimacji {
     this.#tytul = element.querySelector(".pasek-tytulu .tytul");
     this.#obszar = element.querySelector(".obszar-klienta");
     this.#plotno = element.querySelector("canvas");
+    this.#opis = element.querySelector(`#${this.#plotno.getAttribute("aria-describedby")}`);
     this.#kontekst = this.#plotno.getContext("2d");
     this.#pasek = new PasekMenu(
       element.querySelector('[role="menubar"]'),
       (wybor) => program.Wybierz(wybor),
-      () => this.#obszar.focus({ preventScroll: true }),
+      () => this.#plotno.focus({ preventScroll: true }),
     );
     this.#timer1 = new Czasomierz(kinemol.kInterwalTimer1, () => program.TykniecieTimer1());
     // The smallest outer size; a browser window smaller still scrolls the page.
@@ -79,6 +81,10 @@ export class OknoAnimacji {
     if (zmiany.pozycje) this.#pasek.zmien(zmiany.pozycje);
     if (zmiany.timer1 !== undefined) this.#timer1.ustaw(zmiany.timer1);
     if (zmiany.pokaz) this.#element.hidden = false;
+    if (zmiany.opis) {
+      this.#plotno.setAttribute("aria-label", zmiany.opis.nazwa);
+      this.#opis.textContent = zmiany.opis.opis;
+    }
     if (zmiany.obraz) this.#pokazObraz(zmiany.obraz);
   }
 

@@ -95,6 +95,9 @@ export class OknoOProgramie {
     for (const [id, podpis] of Object.entries(t.przyciski)) {
       e(id).dataset.podpis = podpis;
       pokazPodpis(e(id), podpis);
+      // A caption in English is read in English.
+      if (this.#kinemol.PoAngielsku(podpis)) e(id).lang = "en";
+      else e(id).removeAttribute("lang");
     }
   }
 

@@ -21,6 +21,8 @@ export class OknoStatystyk {
   #tekst;
   #etykiety = new Map();
   #opisTeorii;
+  #opisWykresu;
+  #skala; // the scale's numbers as they are read
   #timer2;
 
   // ramkaGlownego() gives the main window's frame in page pixels.
@@ -42,6 +44,8 @@ export class OknoStatystyk {
       uklad.umiesc(kontrolka(id), lewo, gora, szerokosc, wysokosc || kGruboscLinii);
     }
     this.#opisTeorii = kontrolka("LblRozkladTeoretyczny");
+    this.#opisWykresu = element.querySelector("#MSChart1-opis");
+    this.#skala = this.#skalaDoCzytania(kontrolka("MSChart1"));
 
     this.#wykres = new Wykres(
       kontrolka("MSChart1"),
@@ -62,6 +66,13 @@ export class OknoStatystyk {
     });
 
     this.#timer2 = new Czasomierz(kinemol.kInterwalTimer2, () => program.TykniecieTimer2());
+
+    // Esc closes the window as its close box does.
+    element.addEventListener("keydown", (e) => {
+      if (e.key !== "Escape" || e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      program.ZamknijStatystyki();
+    });
   }
 
   get element() {
@@ -102,9 +113,19 @@ export class OknoStatystyk {
       const etykieta = document.createElement("div");
       etykieta.id = nazwa;
       etykieta.className = podzialka ? "etykieta podzialka" : "etykieta";
+      // The scale's bare numbers are read with what they mark, from #skala.
+      if (podzialka) etykieta.setAttribute("aria-hidden", "true");
       klient.append(etykieta);
       this.#etykiety.set(nazwa, etykieta);
     }
+  }
+
+  // The scale as a screen reader reads it, one line for each of its numbers, after the chart.
+  #skalaDoCzytania(wykres) {
+    const skala = document.createElement("div");
+    skala.className = "tylko-czytnik";
+    wykres.after(skala);
+    return skala;
   }
 
   #miejscePoczatkowe() {
@@ -121,6 +142,8 @@ export class OknoStatystyk {
       this.#ustawTekst(this.#etykiety.get(nazwa), tekst);
     }
     this.#ustawTekst(this.#opisTeorii, t.wykres.opisTeorii);
+    this.#ustawTekst(this.#opisWykresu, t.wykres.opis);
+    this.#ustawTekst(this.#skala, t.skala.join("\n"));
     // The box shows one line per line of the text; it is set again only when the text changed,
     // so that what the user selected in it stays.
     if (this.#tekst.value !== t.text1) this.#tekst.value = t.text1;

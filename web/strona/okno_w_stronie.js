@@ -1,9 +1,13 @@
-// A window inside the page, over the main window: moved by dragging its title bar, closed by its
-// close box, brought to the front by a click anywhere in it. It keeps its title bar within the
+// A window inside the page, over the main window: moved by dragging its title bar (or from the
+// keyboard, as on the desktop: Alt+F7 gives the title bar the focus, the arrows move the window,
+// Enter or Esc gives the focus back), closed by its close box, brought to the front by a click
+// anywhere in it. Hidden with the focus in it, it gives the focus back where it came from. It keeps its title bar within the
 // viewport, so that it can always be reached again, also after the browser window shrinks.
 
 // How much of the title bar stays in view at least, in page pixels.
 const kWidocznyKawalek = 48;
+// How far an arrow moves the window, in page pixels; with Shift, one pixel.
+const kKrokKlawisza = 10;
 let wierzch = 10;
 
 // The viewport as a rectangle in page pixels (the scroll bars left out).
@@ -26,6 +30,8 @@ export function ramkaElementu(element) {
 export class OknoWStronie {
   #element;
   #pasek;
+  #fokusPrzed = null; // where the focus came into the window from
+  #fokusPrzedPaskiem = null;
 
   // zamknij runs when the user presses the close box.
   constructor(element, zamknij) {
@@ -34,6 +40,10 @@ export class OknoWStronie {
     element.querySelector(".zamknij").addEventListener("click", () => zamknij());
     element.addEventListener("pointerdown", () => this.naWierzch(), { capture: true });
     this.#przeciaganie();
+    this.#przesuwanieKlawiszami();
+    element.addEventListener("focusin", (e) => {
+      if (e.relatedTarget && !element.contains(e.relatedTarget)) this.#fokusPrzed = e.relatedTarget;
+    });
     window.addEventListener("resize", () => {
       if (!element.hidden) this.przesun(element.offsetLeft, element.offsetTop);
     });
@@ -49,8 +59,12 @@ export class OknoWStronie {
 
   pokaz(widoczne) {
     if (this.#element.hidden === !widoczne) return;
+    const mialFokus = this.#element.contains(document.activeElement);
     this.#element.hidden = !widoczne;
     if (widoczne) this.naWierzch();
+    else if (mialFokus && this.#fokusPrzed?.isConnected && !this.#fokusPrzed.closest("[hidden]")) {
+      this.#fokusPrzed.focus({ preventScroll: true });
+    }
   }
 
   naWierzch() {
@@ -77,6 +91,34 @@ export class OknoWStronie {
     const gora = miedzy(y, o.y, o.y + o.wysokosc - wysokoscPaska);
     this.#element.style.left = `${Math.round(lewo)}px`;
     this.#element.style.top = `${Math.round(gora)}px`;
+  }
+
+  #przesuwanieKlawiszami() {
+    this.#element.addEventListener("keydown", (e) => {
+      if (e.key !== "F7" || !e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      e.preventDefault();
+      e.stopPropagation();
+      if (document.activeElement !== this.#pasek) this.#fokusPrzedPaskiem = document.activeElement;
+      this.naWierzch();
+      this.#pasek.focus({ preventScroll: true });
+    });
+    this.#pasek.addEventListener("keydown", (e) => {
+      if (e.target !== this.#pasek || e.altKey || e.ctrlKey || e.metaKey) return;
+      const krok = e.shiftKey ? 1 : kKrokKlawisza;
+      const o = { ArrowLeft: [-krok, 0], ArrowRight: [krok, 0], ArrowUp: [0, -krok], ArrowDown: [0, krok] }[e.key];
+      if (o) {
+        this.przesun(this.#element.offsetLeft + o[0], this.#element.offsetTop + o[1]);
+      } else if (e.key === "Enter" || e.key === "Escape") {
+        const przed = this.#fokusPrzedPaskiem;
+        this.#fokusPrzedPaskiem = null;
+        const cel = przed?.isConnected && this.#element.contains(przed) ? przed : this.#element;
+        cel.focus({ preventScroll: true });
+      } else {
+        return;
+      }
+      e.preventDefault();
+      e.stopPropagation();
+    });
   }
 
   #przeciaganie() {

@@ -1,7 +1,8 @@
 // The statistics window's chart: one bar per histogram entry, the count axis from 0 to its top in
 // its steps, and over the bars the theory's expected counts as a line with a marker at each
 // entry. Drawn on a canvas in device pixels, so that it is sharp on every screen. A right-click
-// (or the keyboard's context menu key) on it offers the command that shows or hides the theory.
+// (or the keyboard's context menu key, or Shift+F10) on it offers the command that shows or hides
+// the theory.
 import { poZmianieGestosciPikseli } from "./uklad.js";
 
 export class Wykres {
@@ -129,18 +130,23 @@ export class Wykres {
       this.#plotno.focus({ preventScroll: true });
       this.#przelaczTeorie(!this.teoriaWidoczna);
     };
-    this.#plotno.addEventListener("contextmenu", (e) => {
+    const otworz = (e) => {
       e.preventDefault();
       // From the keyboard the menu opens at the chart's corner.
       const okno = menu.parentElement.getBoundingClientRect();
       const plotno = this.#plotno.getBoundingClientRect();
-      const mysz = e.button === 2 || e.clientX !== 0 || e.clientY !== 0;
+      const mysz = e.type === "contextmenu" && (e.button === 2 || e.clientX !== 0 || e.clientY !== 0);
       const x = mysz ? e.clientX : plotno.left + 8;
       const y = mysz ? e.clientY : plotno.top + 8;
       menu.style.left = `${Math.round(x - okno.left)}px`;
       menu.style.top = `${Math.round(y - okno.top)}px`;
       menu.hidden = false;
       this.#polecenie.focus({ preventScroll: true });
+    };
+    this.#plotno.addEventListener("contextmenu", otworz);
+    this.#plotno.addEventListener("keydown", (e) => {
+      const klawiszMenu = e.key === "ContextMenu" || (e.key === "F10" && e.shiftKey);
+      if (klawiszMenu && !e.altKey && !e.ctrlKey && !e.metaKey) otworz(e);
     });
     this.#polecenie.addEventListener("click", wybierz);
     menu.addEventListener("keydown", (e) => {
