@@ -56,8 +56,7 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
     return TekstLiczby(ObetnijDoCyfrZnaczacych(x, cyfry), separator_);
   };
   TrescOknaStatystyk t;
-  const std::string wybrany =
-      list1Wybrany_ >= 0 ? list1_.at(static_cast<std::size_t>(list1Wybrany_)) : std::string();
+  const std::string wybrany = WybranaWielkosc();
   t.tytul = Tekst(IdTekstu::kTytulHistogramu, {wybrany});
   t.lblSrednia = Tekst(IdTekstu::kSrednia, {liczba(st.Srednia(), 3)});
   t.lblMaksimum = Tekst(IdTekstu::kMaksimum, {liczba(st.Maksimum(), 3)});
@@ -72,11 +71,11 @@ void frmWykres::Aktualizacja(const Gaz& vGaz, const std::string& vWielkosc) {
   t.lblNaWykresie = {std::to_string(roundToInt32(od)),
                      std::to_string(roundToInt32((od + doKonca) / 2)),
                      std::to_string(roundToInt32(doKonca))};
-  t.wykres.opis = OpisWykresu(wybrany, h);
   t.text1 = HistogramJakoTekst(h);
   t.wykres.slupki = WysokosciSlupkow(h);
   Teoria(vGaz, vWielkosc, h, t.wykres);
   t.wykres.os = OsLicznosci(t.wykres.slupki, t.wykres.teoria, teoriaWidoczna_);
+  t.wykres.opis = OpisWykresu(wybrany, t.wykres);
 
   tresc_ = std::move(t);
   widoczne_ = true;
@@ -176,9 +175,15 @@ void frmWykres::ZmianaStanuOkna(bool normalny) {
 // next tick, even with the animation stopped.
 void frmWykres::Form_DblClick() { UstawTimer2(true); }
 
+std::string frmWykres::WybranaWielkosc() const {
+  return list1Wybrany_ >= 0 ? list1_.at(static_cast<std::size_t>(list1Wybrany_)) : std::string();
+}
+
 void frmWykres::UstawWidocznoscTeorii(bool widoczna) {
   teoriaWidoczna_ = widoczna;
   tresc_.wykres.os = OsLicznosci(tresc_.wykres.slupki, tresc_.wykres.teoria, widoczna);
+  if (!tresc_.wykres.opis.empty())
+    tresc_.wykres.opis = OpisWykresu(WybranaWielkosc(), tresc_.wykres);
   Zmieniono();
 }
 

@@ -140,6 +140,8 @@ class frmWykres : public OknoStatystyk {
   void Teoria(const Gaz& vGaz, const std::string& vWielkosc, const TabelaHistogramu& h,
               TrescWykresu& wykres) const;
   void Zmieniono() { ++wersja_; }
+  // The list's text of the quantity chosen; empty when none is.
+  std::string WybranaWielkosc() const;
 
   Symulacja& s_;
   StanAnimacji& glowne_;

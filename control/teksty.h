@@ -102,6 +102,7 @@ namespace kinemol {
   X(kCzastek,                  "cząstek")                    /* 0, 5, ..., 12, 13, 14, ... */     \
   X(kOpisWykresu,              "Histogram: {0}; najliczniejszy przedział {1}: {2} {3}.")          \
   X(kOpisPustegoWykresu,       "Histogram: {0}; brak cząstek.")                                   \
+  X(kOpisOsiLicznosci,         "Oś pionowa: liczba cząstek od 0 do {0}, co {1}.")                 \
   X(kOpisMenuWykresu,          "Klawisz menu lub Shift+F10: Pokaż rozkład teoretyczny.")          \
   X(kSkalaOd,                  "Skala od {0}")                                                    \
   X(kSkalaSrodek,              "Środek skali {0}")                                                \

@@ -70,15 +70,20 @@ std::string HistogramJakoTekst(const TabelaHistogramu& h) {
   return tekst;
 }
 
-std::string OpisWykresu(const std::string& wielkosc, const TabelaHistogramu& h) {
-  std::size_t najwiekszy = h.size();
-  for (std::size_t i = 0; i < h.size(); ++i) {
-    if (h[i].value_or(0) > 0 && (najwiekszy == h.size() || *h[i] > *h[najwiekszy])) najwiekszy = i;
-  }
-  if (najwiekszy == h.size()) return Tekst(IdTekstu::kOpisPustegoWykresu, {wielkosc});
-  const std::int32_t n = *h[najwiekszy];
-  return Tekst(IdTekstu::kOpisWykresu,
-               {wielkosc, NazwaPrzedzialu(najwiekszy, h.size()), std::to_string(n), Czastek(n)});
+std::string OpisWykresu(const std::string& wielkosc, const TrescWykresu& w) {
+  const std::vector<double>& s = w.slupki;
+  const auto najwiekszy = std::max_element(s.begin(), s.end());  // the first of the highest
+  std::string opis =
+      najwiekszy == s.end() || *najwiekszy <= 0
+          ? Tekst(IdTekstu::kOpisPustegoWykresu, {wielkosc})
+          : Tekst(IdTekstu::kOpisWykresu,
+                  {wielkosc,
+                   NazwaPrzedzialu(static_cast<std::size_t>(najwiekszy - s.begin()), s.size()),
+                   std::to_string(std::lround(*najwiekszy)),
+                   Czastek(static_cast<std::int32_t>(std::lround(*najwiekszy)))});
+  return opis + " " +
+         Tekst(IdTekstu::kOpisOsiLicznosci,
+               {std::to_string(std::lround(w.os.gora)), std::to_string(std::lround(w.os.krok))});
 }
 
 std::string OpisZgodnosci(const std::string& nazwaRozkladu, std::optional<double> roznica,

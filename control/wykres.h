@@ -84,9 +84,10 @@ PodzialkaOsi OsLicznosci(const std::vector<double>& slupki, const std::vector<do
 // with no line break after it. An empty table gives an empty text.
 std::string HistogramJakoTekst(const TabelaHistogramu& h);
 
-// The chart in words: the quantity's name and the interval with the most particles, named as the
-// histogram's text names it ("10-11"); the first of them where several have as many.
-std::string OpisWykresu(const std::string& wielkosc, const TabelaHistogramu& h);
+// The chart in words: the quantity's name, the interval with the most particles (named as the
+// histogram's text names it, "10-11"; the first of them where several have as many) and what the
+// count axis measures.
+std::string OpisWykresu(const std::string& wielkosc, const TrescWykresu& w);
 
 // The theory's row: the distribution's name and the difference as a percentage of the particles
 // ("Teoria: rozkład Maxwella 2D; największa różnica dystrybuant: 4,5% cząstek"); the name alone

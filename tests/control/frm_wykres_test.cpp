@@ -523,12 +523,21 @@ TEST_F(FrmWykresTest, TheCountAxisHoldsTheLineWhileItIsShown) {
   const PodzialkaOsi zLinia = w.os;
 
   const unsigned wersja = okno.Wersja();
+  // The chart's description tells the axis it has.
+  auto opisOsi = [this] {
+    const PodzialkaOsi& os = T().wykres.os;
+    return "od 0 do " + std::to_string(std::lround(os.gora)) + ", co " +
+           std::to_string(std::lround(os.krok)) + ".";
+  };
+  EXPECT_THAT(T().wykres.opis, ::testing::EndsWith(opisOsi()));
   okno.UstawWidocznoscTeorii(false);
   EXPECT_GT(okno.Wersja(), wersja);
   EXPECT_EQ(T().wykres.os, PodzialkaLicznosci(najwyzszySlupek));
   EXPECT_LT(T().wykres.os.gora, zLinia.gora);
+  EXPECT_THAT(T().wykres.opis, ::testing::EndsWith(opisOsi()));
   okno.UstawWidocznoscTeorii(true);
   EXPECT_EQ(T().wykres.os, zLinia);
+  EXPECT_THAT(T().wykres.opis, ::testing::EndsWith(opisOsi()));
 }
 
 // A gas whose theory cannot be computed still gets its histogram and figures; the theory's row

@@ -133,14 +133,21 @@ TEST_F(OpisTest, AStepErrorIsAnnouncedWithTheStop) {
 namespace kinemol {
 namespace {
 
-TEST(OpisWykresu, NamesTheQuantityAndItsLargestInterval) {
-  const TabelaHistogramu h{std::nullopt, 3, 12, 5, 12, 1};
-  EXPECT_EQ(OpisWykresu("prędkości cząstek", h),
-            "Histogram: prędkości cząstek; najliczniejszy przedział 3-4: 12 cząstek.");
-  EXPECT_EQ(OpisWykresu("położenia X-owe cząstek", {std::nullopt, 1, 2}),
-            "Histogram: położenia X-owe cząstek; najliczniejszy przedział 3- ...: 2 cząstki.");
-  EXPECT_EQ(OpisWykresu("x", {std::nullopt, std::nullopt}), "Histogram: x; brak cząstek.");
-  EXPECT_EQ(OpisWykresu("x", {}), "Histogram: x; brak cząstek.");
+TEST(OpisWykresu, NamesTheQuantityItsLargestIntervalAndTheCountAxis) {
+  TrescWykresu w;
+  w.slupki = {0, 3, 12, 5, 12, 1};
+  w.os = {15, 5};
+  EXPECT_EQ(OpisWykresu("prędkości cząstek", w),
+            "Histogram: prędkości cząstek; najliczniejszy przedział 3-4: 12 cząstek. Oś pionowa: "
+            "liczba cząstek od 0 do 15, co 5.");
+  w.slupki = {0, 1, 2};
+  EXPECT_EQ(
+      OpisWykresu("x", w).rfind("Histogram: x; najliczniejszy przedział 3- ...: 2 cząstki.", 0),
+      0u);
+  for (const std::vector<double>& puste : {std::vector<double>{0, 0}, std::vector<double>{}}) {
+    w.slupki = puste;
+    EXPECT_EQ(OpisWykresu("x", w).rfind("Histogram: x; brak cząstek. Oś pionowa", 0), 0u);
+  }
 }
 
 }  // namespace
