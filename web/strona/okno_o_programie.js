@@ -16,6 +16,7 @@ export class OknoOProgramie {
   #kinemol;
   #w;
   #fokusPrzed = null;
+  #skala = 1; // the page's, as last laid out
 
   constructor(kinemol, program, element, uklad) {
     this.#kinemol = kinemol;
@@ -100,8 +101,21 @@ export class OknoOProgramie {
 
   #miejscePoczatkowe() {
     const { szerokosc, wysokosc } = this.#w.rozmiar();
-    const miejsce = this.#kinemol.MiejsceOknaOProgramie(szerokosc, wysokosc, kDpiStrony);
+    // The designed place on the designed desktop, drawn at the page's scale.
+    const miejsce = this.#kinemol.MiejsceOknaOProgramie(szerokosc, wysokosc, kDpiStrony * this.#skala);
+    this.#doStrony(miejsce);
+  }
+
+  #doStrony(miejsce) {
+    const { szerokosc, wysokosc } = this.#w.rozmiar();
     const wStronie = this.#kinemol.NaEkranie(miejsce, szerokosc, wysokosc, obszarStrony());
     this.#w.przesun(wStronie.x, wStronie.y);
+  }
+
+  // The page laid out at that scale: a window open stays wholly inside the page (over the box,
+  // where it may lie).
+  wStronie(skala) {
+    this.#skala = skala;
+    if (this.#w.widoczne) this.#doStrony(this.#w.ramka());
   }
 }

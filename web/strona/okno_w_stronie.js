@@ -1,6 +1,7 @@
 // A window inside the page, over the main window: moved by dragging its title bar, closed by its
 // close box, brought to the front by a click anywhere in it. It keeps its title bar within the
-// viewport, so that it can always be reached again, also after the browser window shrinks.
+// viewport while dragged, so that it can always be reached again; the page's layout (uklad.js)
+// keeps it wholly inside after the browser window changes.
 
 // How much of the title bar stays in view at least, in page pixels.
 const kWidocznyKawalek = 48;
@@ -34,9 +35,6 @@ export class OknoWStronie {
     element.querySelector(".zamknij").addEventListener("click", () => zamknij());
     element.addEventListener("pointerdown", () => this.naWierzch(), { capture: true });
     this.#przeciaganie();
-    window.addEventListener("resize", () => {
-      if (!element.hidden) this.przesun(element.offsetLeft, element.offsetTop);
-    });
   }
 
   get element() {
@@ -90,8 +88,12 @@ export class OknoWStronie {
     this.#pasek.addEventListener("pointermove", (e) => {
       if (start) this.przesun(start.lewo + e.clientX - start.x, start.gora + e.clientY - start.y);
     });
+    // A window the user has moved tells the page's layout so ("przeciagnieto"), which keeps it
+    // there.
     const koniec = () => {
+      const przesuniete = start && (this.#element.offsetLeft !== start.lewo || this.#element.offsetTop !== start.gora);
       start = null;
+      if (przesuniete) this.#element.dispatchEvent(new Event("przeciagnieto"));
     };
     this.#pasek.addEventListener("pointerup", koniec);
     this.#pasek.addEventListener("pointercancel", koniec);
