@@ -93,7 +93,8 @@ export class RozkladStrony {
       miejsceUzytkownika: this.#miejsceUzytkownika ?? undefined,
     });
     this.#uklad = u;
-    if (!u.naMiejscuUzytkownika) this.#miejsceUzytkownika = null;
+    // A place no longer inside the page is forgotten; a hidden window keeps it.
+    if (statystyki.widoczne && !u.naMiejscuUzytkownika) this.#miejsceUzytkownika = null;
     this.#skala = u.skala;
     document.documentElement.style.setProperty("--skala", String(u.skala));
     statystyki.element.style.setProperty("--skala", String(u.skalaStatystyk));
