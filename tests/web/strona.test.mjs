@@ -178,8 +178,9 @@ test("the page's HTML writes no label of its own: each names its text in the cat
   assert.ok((zrodlo.match(/data-tekst(?:-[a-z-]+)?="k[A-Za-z]+"/g) ?? []).length >= 9);
 });
 
-test("the shipped page is one file under 1 MB", () => {
-  assert.ok(statSync(kStrona).size < 1_000_000, `${statSync(kStrona).size} bytes`);
+// Its program twice: with WebAssembly SIMD and without.
+test("the shipped page is one file under 1.5 MB", () => {
+  assert.ok(statSync(kStrona).size < 1_500_000, `${statSync(kStrona).size} bytes`);
 });
 
 for (const { nazwa, html } of kStrony) {
