@@ -8,7 +8,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { kliknijMenu } from "./support/okna.mjs";
-import { kAdresStrony, kStrona, kStronaTestowa, kKorzen, wczytajWysylanaStrone } from "./support/przegladarka.mjs";
+import { bezSimd, kAdresStrony, kStrona, kStronaTestowa, kKorzen, wczytajWysylanaStrone } from "./support/przegladarka.mjs";
 import { opiszStrone } from "./support/strona.mjs";
 import { serwuj } from "../../web/serwer.mjs";
 
@@ -77,11 +77,13 @@ opiszStrone("The page", (test) => {
     });
   }
 
-  for (const zrodlo of ["file", "http"]) {
+  // A browser without WebAssembly SIMD runs the page's other build of the program.
+  for (const zrodlo of ["file", "http", "file, a browser without SIMD"]) {
     test(`the shipped page opens as the main window and animates, with no request but for itself and no test access (${zrodlo})`, async ({ otworz, obserwator }) => {
       const { serwer, adres } = zrodlo === "http" ? await serwuj(kStrona) : { adres: kAdresStrony };
+      const wczytaj = zrodlo.endsWith("SIMD") ? bezSimd(wczytajWysylanaStrone) : wczytajWysylanaStrone;
       try {
-        const strona = await otworz(adres, { wczytaj: wczytajWysylanaStrone });
+        const strona = await otworz(adres, { wczytaj });
         const stan = await strona.evaluate(poStarcie);
         assert.equal(stan.tytul, kTytulPoStarcie);
         assert.deepEqual(stan.plotno, stan.obszar);
@@ -201,12 +203,13 @@ for (const { nazwa, html } of kStrony) {
   });
 }
 
-// The page's text and, decoded, everything inside it as base64 (the WebAssembly, whose data
-// holds the bound functions' names), as one Latin-1 text to search.
+// The page's text and, decoded, everything inside it as base64 (the WebAssemblies, whose data
+// hold the bound functions' names), as one Latin-1 text to search.
 function calaTresc(html) {
   const zawartosc = [...html.matchAll(/data:[\w+./-]*;base64,([A-Za-z0-9+/=]+)/g)].map((m) => Buffer.from(m[1], "base64"));
   const wasm = zawartosc.filter((b) => b.subarray(0, 4).equals(Buffer.from("\0asm", "latin1")));
-  assert.equal(wasm.length, 1, "the page holds one WebAssembly program");
+  // The program with SIMD, and without.
+  assert.equal(wasm.length, 2, "the page holds two WebAssembly programs");
   return [html, ...zawartosc.map((b) => b.toString("latin1"))].join("\n");
 }
 
