@@ -31,11 +31,13 @@ void UlozObok(const StronaDoUlozenia& s, UkladStrony& u) {
   const RozmiarPikseli strona = s.strona;
   if (Pozioma(strona)) {
     const int szerokosc = std::min(st.szerokosc, strona.szerokosc);
-    u.statystyki = {strona.szerokosc - szerokosc, 0, szerokosc, std::min(st.wysokosc, strona.wysokosc)};
+    u.statystyki = {strona.szerokosc - szerokosc, 0, szerokosc,
+                    std::min(st.wysokosc, strona.wysokosc)};
     u.glowne = {0, 0, strona.szerokosc - szerokosc, strona.wysokosc};
   } else {
     const int wysokosc = std::min(st.wysokosc, strona.wysokosc);
-    u.statystyki = {0, strona.wysokosc - wysokosc, std::min(st.szerokosc, strona.szerokosc), wysokosc};
+    u.statystyki = {0, strona.wysokosc - wysokosc, std::min(st.szerokosc, strona.szerokosc),
+                    wysokosc};
     u.glowne = {0, 0, strona.szerokosc, strona.wysokosc - wysokosc};
   }
 }

@@ -47,7 +47,7 @@ struct UkladStrony {
   double skala = 1;  // the page's: title bars, menu, About, messages, the drawing
   ProstokatPikseli glowne;
   double skalaStatystyk = 1;
-  ProstokatPikseli statystyki;  // empty while the window is closed
+  ProstokatPikseli statystyki;        // empty while the window is closed
   bool naMiejscuUzytkownika = false;  // the statistics window kept where the user put it
   bool operator==(const UkladStrony&) const = default;
 };

@@ -38,16 +38,25 @@ void SprawdzPodzial(const StronaDoUlozenia& s, const UkladStrony& u) {
   // The statistics window holds its whole content at its scale.
   EXPECT_GE(u.statystyki.szerokosc, st.szerokosc - 1);
   EXPECT_GE(u.statystyki.wysokosc, st.wysokosc - 1);
-  EXPECT_EQ(u.glowne.szerokosc * u.glowne.wysokosc + (u.glowne.x == 0 && u.statystyki.y == 0
-                                                          ? u.statystyki.szerokosc * s.strona.wysokosc
-                                                          : s.strona.szerokosc * u.statystyki.wysokosc),
-            s.strona.szerokosc * s.strona.wysokosc);
+  EXPECT_EQ(
+      u.glowne.szerokosc * u.glowne.wysokosc + (u.glowne.x == 0 && u.statystyki.y == 0
+                                                    ? u.statystyki.szerokosc * s.strona.wysokosc
+                                                    : s.strona.szerokosc * u.statystyki.wysokosc),
+      s.strona.szerokosc * s.strona.wysokosc);
 }
 
 TEST(UkladStrony, TheStatisticsWindowLiesBesideTheBoxOnEveryPage) {
-  for (const auto& [szerokosc, wysokosc] : {std::pair{800, 600}, {1024, 768}, {1280, 720},
-                                            {1366, 768}, {1920, 1080}, {3840, 2160}, {683, 512},
-                                            {600, 900}, {768, 1024}, {320, 240}, {1080, 1920}}) {
+  for (const auto& [szerokosc, wysokosc] : {std::pair{800, 600},
+                                            {1024, 768},
+                                            {1280, 720},
+                                            {1366, 768},
+                                            {1920, 1080},
+                                            {3840, 2160},
+                                            {683, 512},
+                                            {600, 900},
+                                            {768, 1024},
+                                            {320, 240},
+                                            {1080, 1920}}) {
     const StronaDoUlozenia s = Strona(szerokosc, wysokosc);
     const UkladStrony u = UlozStrone(s);
     SprawdzPodzial(s, u);
@@ -67,7 +76,8 @@ TEST(UkladStrony, EverythingGrowsWithThePageAndShrinksNoFurtherThanDesigned) {
   EXPECT_GE(UlozStrone(Strona(1920, 1080)).skala, 1.5 * przy1024);
   EXPECT_GE(UlozStrone(Strona(3840, 2160)).skala, 3 * przy1024);
   // The statistics window grows with the page wherever the arrangement fits.
-  EXPECT_DOUBLE_EQ(UlozStrone(Strona(1920, 1080)).skalaStatystyk, UlozStrone(Strona(1920, 1080)).skala);
+  EXPECT_DOUBLE_EQ(UlozStrone(Strona(1920, 1080)).skalaStatystyk,
+                   UlozStrone(Strona(1920, 1080)).skala);
   // A page smaller than the arrangement keeps the designed size, all but the statistics window,
   // which shrinks to leave the box its share.
   for (const auto& [szerokosc, wysokosc] : {std::pair{800, 600}, {683, 512}, {480, 700}}) {
@@ -76,7 +86,8 @@ TEST(UkladStrony, EverythingGrowsWithThePageAndShrinksNoFurtherThanDesigned) {
     EXPECT_LT(u.skalaStatystyk, 1) << szerokosc;
   }
   // The scale is the page's, open or closed: opening the statistics window changes no size.
-  EXPECT_DOUBLE_EQ(UlozStrone(Strona(1920, 1080, false)).skala, UlozStrone(Strona(1920, 1080)).skala);
+  EXPECT_DOUBLE_EQ(UlozStrone(Strona(1920, 1080, false)).skala,
+                   UlozStrone(Strona(1920, 1080)).skala);
 }
 
 TEST(UkladStrony, ClosedTheMainWindowFillsThePage) {
