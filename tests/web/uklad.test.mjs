@@ -87,12 +87,12 @@ async function otworzStatystyki(strona) {
 function poUkladzie(strona) {
   return strona.waitForFunction(() => {
     const u = Kinemol.aplikacja.rozklad.uklad;
+    if (!u) return false;
     const d = document.documentElement;
     const o = document.getElementById("obszar");
     const p = Kinemol.aplikacja.program;
-    const skala = u.skala;
-    return u && u.glowne.szerokosc + (u.statystyki.y === 0 ? u.statystyki.szerokosc : 0) === d.clientWidth &&
-      Math.abs(p.SzerokoscUrzadzenia() / devicePixelRatio - o.clientWidth) <= skala + 1;
+    return u.glowne.szerokosc + (u.statystyki.y === 0 ? u.statystyki.szerokosc : 0) === d.clientWidth &&
+      Math.abs(p.SzerokoscUrzadzenia() / devicePixelRatio - o.clientWidth) <= u.skala + 1;
   });
 }
 
