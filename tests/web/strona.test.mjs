@@ -3,7 +3,9 @@
 // itself and stores nothing. The page that is shipped holds no test code; its test build holds
 // the test access and bindings.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync, statSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -211,6 +213,35 @@ function calaTresc(html) {
   // The program with SIMD, and without.
   assert.equal(wasm.length, 2, "the page holds two WebAssembly programs");
   return [html, ...zawartosc.map((b) => b.toString("latin1"))].join("\n");
+}
+
+// The page's WebAssembly programs in the order the page holds them.
+function programy(html) {
+  return [...html.matchAll(/data:[\w+./-]*;base64,([A-Za-z0-9+/=]+)/g)]
+    .map((m) => Buffer.from(m[1], "base64"))
+    .filter((b) => b.subarray(0, 4).equals(Buffer.from("\0asm", "latin1")));
+}
+
+const kWasmDis = "/usr/bin/wasm-dis";
+
+// Whether a program uses a SIMD value anywhere, as binaryen's disassembly shows it.
+function uzywaSimd(program) {
+  const folder = mkdtempSync(path.join(os.tmpdir(), "kinemol-wasm-"));
+  try {
+    const plik = path.join(folder, "program.wasm");
+    writeFileSync(plik, program);
+    const wynik = spawnSync(kWasmDis, [plik], { encoding: "utf8", maxBuffer: 1 << 30 });
+    assert.equal(wynik.status, 0, wynik.stderr);
+    return /\bv128\b/.test(wynik.stdout);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+for (const { nazwa, html } of kStrony) {
+  test(`${nazwa} holds its program with SIMD and then without it`, { skip: !existsSync(kWasmDis) && `no ${kWasmDis}` }, () => {
+    assert.deepEqual(programy(html).map(uzywaSimd), [true, false]);
+  });
 }
 
 // What only the test build may hold: the test-only bindings (each name that the test build's

@@ -17,6 +17,8 @@ const kStrony = [
   { width: 3840, height: 2160 },
   // A 1024x768 projector at 150 % zoom.
   { width: 683, height: 512, deviceScaleFactor: 1.5 },
+  // A portrait screen: the statistics window under the box.
+  { width: 768, height: 1024 },
 ];
 const kPrezentacje = [1, 2, 3, 4, 5, 6];
 // Ten seconds of Timer1 (50 ms), the picture looked at after these many ticks.
@@ -145,7 +147,13 @@ opiszStrone("The page on a projector", (test) => {
     await kliknijMenu(strona, "mnuOKinemol");
     await poUkladzie(strona);
     const przed = await strona.evaluate(pomiar);
-    for (const ekran of [{ width: 500, height: 400 }, { width: 1366, height: 768 }, { width: 1024, height: 768 }]) {
+    const ekrany = [
+      { width: 500, height: 400 },
+      { width: 1366, height: 768 },
+      { width: 1024, height: 768 },
+      { width: 683, height: 512, deviceScaleFactor: 1.5 },
+    ];
+    for (const ekran of ekrany) {
       await strona.setViewport(ekran);
       await poUkladzie(strona);
       const m = await strona.evaluate(pomiar);
@@ -156,6 +164,7 @@ opiszStrone("The page on a projector", (test) => {
     }
     // A window the user put at the laptop's right edge, then the projector: back in the layout.
     await strona.click("#cmdOK");
+    await strona.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
     await strona.setViewport({ width: 1366, height: 768 });
     await poUkladzie(strona);
     const r = (await strona.evaluate(pomiar)).okna.statystyki;
