@@ -17,6 +17,7 @@ export class OknoOProgramie {
   #w;
   #fokusPrzed = null;
   #skala = 1; // the page's, as last laid out
+  #przesuniete = false; // moved by the user since it opened
 
   constructor(kinemol, program, element, uklad) {
     this.#kinemol = kinemol;
@@ -29,6 +30,9 @@ export class OknoOProgramie {
       uklad.umiesc(element.querySelector(`#${id}`), lewo, gora, szerokosc, kGruboscLinii[id] ?? wysokosc);
     }
     element.querySelector("#picIcon").append(ikonaProgramu());
+    element.addEventListener("przeciagnieto", () => {
+      this.#przesuniete = true;
+    });
 
     const ok = element.querySelector("#cmdOK");
     const sysInfo = element.querySelector("#cmdSysInfo");
@@ -100,6 +104,7 @@ export class OknoOProgramie {
   }
 
   #miejscePoczatkowe() {
+    this.#przesuniete = false;
     const { szerokosc, wysokosc } = this.#w.rozmiar();
     // The designed place on the designed desktop, drawn at the page's scale.
     const miejsce = this.#kinemol.MiejsceOknaOProgramie(szerokosc, wysokosc, kDpiStrony * this.#skala);
@@ -113,9 +118,11 @@ export class OknoOProgramie {
   }
 
   // The page laid out at that scale: a window open stays wholly inside the page (over the box,
-  // where it may lie).
+  // where it may lie), where the user put it or else at its designed place at the scale.
   wStronie(skala) {
     this.#skala = skala;
-    if (this.#w.widoczne) this.#doStrony(this.#w.ramka());
+    if (!this.#w.widoczne) return;
+    if (this.#przesuniete) this.#doStrony(this.#w.ramka());
+    else this.#miejscePoczatkowe();
   }
 }
