@@ -129,6 +129,11 @@ void frmAnimacja::Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadze
   OdswiezStanAnimacji();
 }
 
+void frmAnimacja::UlozonoObszar(int szerokosc, int wysokosc, double pikseleUrzadzenia) {
+  powierzchnia_.UstawRozmiar(szerokosc, wysokosc, pikseleUrzadzenia);
+  Odmaluj();
+}
+
 void frmAnimacja::Form_Unload() {
   UstawBieg(false);
   widoczne_ = false;

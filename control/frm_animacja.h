@@ -111,6 +111,10 @@ class frmAnimacja : public StanAnimacji {
   // The client area's new size in logical pixels and the device pixels to one of them.
   void Form_Resize(int szerokosc, int wysokosc, double pikseleUrzadzenia);
   void Form_Unload();
+  // The client area's new size where the page laid its windows out again: the picture is made
+  // anew at that size, and the run state and the statistics window are left as they are (a
+  // resize while running would open the statistics window again that closing it just shrank).
+  void UlozonoObszar(int szerokosc, int wysokosc, double pikseleUrzadzenia);
 
   // Run control.
   void PrzelaczStartStop();

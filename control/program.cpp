@@ -112,6 +112,9 @@ void Program::Wykonaj(const Zdarzenie& zdarzenie) {
                  [&](const Uruchomienie&) { Main(sim_, g); },
                  [&](const Wybrano& e) { g.Wybierz(e.wybor); },
                  [&](const TykniecieTimer1&) { g.TykniecieTimer1(); },
+                 [&](const UlozenieObszaru& e) {
+                   g.UlozonoObszar(e.szerokosc, e.wysokosc, e.pikseleUrzadzenia);
+                 },
                  [&](const ZmianaRozmiaru& e) {
                    g.Form_Resize(e.szerokosc, e.wysokosc, e.pikseleUrzadzenia);
                  },

@@ -22,6 +22,12 @@ struct ZmianaRozmiaru {  // the client area's size in logical pixels
   int szerokosc = 0, wysokosc = 0;
   double pikseleUrzadzenia = 1;  // device pixels to a logical one
 };
+// The client area took another size because the page laid its windows out again (the statistics
+// window took or gave back its share), not because the user resized the window.
+struct UlozenieObszaru {
+  int szerokosc = 0, wysokosc = 0;
+  double pikseleUrzadzenia = 1;
+};
 struct ZamkniecieGlownego {};
 struct ZmianaKoloruOkna {  // the system's window colour, at creation and when the scheme changes
   std::int32_t kolor = 0;  // 0x00BBGGRR
@@ -52,9 +58,10 @@ namespace kinemol {
 
 using Zdarzenie = std::variant<
     zdarzenia::Uruchomienie, zdarzenia::Wybrano, zdarzenia::TykniecieTimer1,
-    zdarzenia::ZmianaRozmiaru, zdarzenia::ZamkniecieGlownego, zdarzenia::ZmianaKoloruOkna,
-    zdarzenia::TykniecieTimer2, zdarzenia::WybranoWiersz, zdarzenia::PodwojneKlikniecie,
-    zdarzenia::ZmianaStanuStatystyk, zdarzenia::WidocznoscTeorii, zdarzenia::ZamkniecieStatystyk,
-    zdarzenia::KlikniecieOK, zdarzenia::KlikniecieSysInfo, zdarzenia::ZamkniecieOProgramie>;
+    zdarzenia::ZmianaRozmiaru, zdarzenia::UlozenieObszaru, zdarzenia::ZamkniecieGlownego,
+    zdarzenia::ZmianaKoloruOkna, zdarzenia::TykniecieTimer2, zdarzenia::WybranoWiersz,
+    zdarzenia::PodwojneKlikniecie, zdarzenia::ZmianaStanuStatystyk, zdarzenia::WidocznoscTeorii,
+    zdarzenia::ZamkniecieStatystyk, zdarzenia::KlikniecieOK, zdarzenia::KlikniecieSysInfo,
+    zdarzenia::ZamkniecieOProgramie>;
 
 }  // namespace kinemol

@@ -6,7 +6,8 @@
 #                               given) until stopped with Ctrl+C
 #   scripts/web.sh screenshots  builds it and its test build (build-web/kinemol_test.html), then
 #                               takes the README's pictures of its three windows into docs/
-#                               (web-*.png) in headless Chromium, in the test build
+#                               (web-*.png), and of the whole page at 1024x768 and 1920x1080, in
+#                               headless Chromium, in the test build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh web

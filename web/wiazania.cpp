@@ -408,6 +408,7 @@ EMSCRIPTEN_BINDINGS(kinemol_program) {
       .function("Wybierz", &Zglos<z::Wybrano, Wybor>)
       .function("TykniecieTimer1", &Zglos<z::TykniecieTimer1>)
       .function("Form_Resize", &Zglos<z::ZmianaRozmiaru, int, int, double>)
+      .function("UlozonoObszar", &Zglos<z::UlozenieObszaru, int, int, double>)
       .function("Form_Unload", &Zglos<z::ZamkniecieGlownego>)
       .function("TykniecieTimer2", &Zglos<z::TykniecieTimer2>)
       .function("List1_Click", &Zglos<z::WybranoWiersz, int>)

@@ -62,6 +62,12 @@ EMSCRIPTEN_BINDINGS(kinemol_pomiary) {
   em::function("UstawPolozenieTloka", &UstawPolozenieTloka);
   em::function("ZaladujDuzyGaz", &ZaladujDuzyGaz);
   em::function("DuzyGazPoRozbiegu", &DuzyGazPoRozbiegu, em::allow_raw_pointers());
+  // Which of the page's two builds of the program this is: with WebAssembly SIMD or without.
+#ifdef __wasm_simd128__
+  em::constant("kZSimd", true);
+#else
+  em::constant("kZSimd", false);
+#endif
 }
 
 }  // namespace kinemol::web

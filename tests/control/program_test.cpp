@@ -189,3 +189,30 @@ TEST(ProgramBezWidoku, RunsAndKeepsTheMessages) {
 
 }  // namespace
 }  // namespace kinemol
+
+namespace kinemol {
+namespace {
+
+using namespace zdarzenia;
+
+// A new size from the page's own layout draws the picture anew and leaves the run state alone: a
+// statistics window closed while the animation runs stays closed, as it would not after a resize
+// by the user.
+TEST(ProgramUlozenie, TheLayoutsNewSizeOpensNoWindow) {
+  testing::RejestrWPamieci rejestr;
+  testing::SystemTestowy system;
+  Program program{rejestr, system, system, {}};
+  program.Uruchom();
+  program.Zglos(ZmianaRozmiaru{400, 300, 1});
+  program.Zglos(Wybrano{{Polecenie::mnuPrezentacja, 3}});  // runs, with the statistics shown
+  program.Zglos(ZamkniecieStatystyk{});
+  program.Zglos(UlozenieObszaru{600, 300, 1.5});
+  EXPECT_EQ(program.OknoGlowne().Powierzchnia().SzerokoscUrzadzenia(), 900);
+  EXPECT_FALSE(program.OknoStatystyk().CzyOtwarte());
+  EXPECT_TRUE(program.OknoGlowne().IsRunning());
+  program.Zglos(ZmianaRozmiaru{500, 300, 1});  // the user's resize: as the program has it
+  EXPECT_TRUE(program.OknoStatystyk().CzyOtwarte());
+}
+
+}  // namespace
+}  // namespace kinemol

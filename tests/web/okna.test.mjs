@@ -150,13 +150,19 @@ opiszStrone("The main window", (test) => {
           wUrzadzeniu: [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)],
           logiczny: [r.width, r.height],
           obszar: [Math.floor(obszar.clientWidth), Math.floor(obszar.clientHeight)],
+          skala: Kinemol.aplikacja.rozklad.uklad.skala,
           rozne,
           dlugosci: [obraz.length, bajty.length],
         };
       });
       assert.deepEqual(wynik.plotno, wynik.obraz);
       assert.deepEqual(wynik.wUrzadzeniu, wynik.obraz, "one canvas pixel to a device pixel");
-      assert.deepEqual(wynik.logiczny, wynik.obszar, "the canvas fills the client area");
+      // The designed desktop drawn at the page's scale: whole logical pixels of it.
+      assert.ok(wynik.skala > 1, `${wynik.skala}: a page larger than the designed arrangement`);
+      for (const i of [0, 1]) {
+        const [plotno, obszar] = [wynik.logiczny[i], wynik.obszar[i]];
+        assert.ok(plotno <= obszar && plotno > obszar - wynik.skala - 1, `the canvas fills the client area: ${plotno} of ${obszar}`);
+      }
       assert.deepEqual(wynik.dlugosci, [wynik.obraz[0] * wynik.obraz[1] * 4, wynik.obraz[0] * wynik.obraz[1] * 4]);
       assert.equal(wynik.rozne, 0);
     });
@@ -168,7 +174,11 @@ opiszStrone("The main window", (test) => {
     await kliknijMenu(strona, "mnuStartStop");
     await tyknij(strona, 3);
     await strona.setViewport({ width: 700, height: 520 });
-    await strona.waitForFunction(() => document.getElementById("obraz").width === Math.floor(document.getElementById("obszar").clientWidth));
+    await strona.waitForFunction(() => {
+      const o = Kinemol.aplikacja.program;
+      const obszar = document.getElementById("obszar");
+      return o.SzerokoscUrzadzenia() === obszar.clientWidth && o.WysokoscUrzadzenia() === obszar.clientHeight;
+    });
     const po = await strona.evaluate(() => {
       const o = Kinemol.aplikacja.program;
       const obszar = document.getElementById("obszar");
@@ -177,6 +187,7 @@ opiszStrone("The main window", (test) => {
     assert.deepEqual(po.obraz, po.obszar);
     // Smaller than the window's smallest size, the page scrolls instead.
     await strona.setViewport({ width: 150, height: 120 });
+    await strona.waitForFunction(() => Kinemol.aplikacja.rozklad.uklad.glowne.wysokosc === 120);
     const najmniejsze = await ramka(strona, "#glowne");
     assert.deepEqual([najmniejsze.szerokosc, najmniejsze.wysokosc], [200, 167]);
   });
@@ -184,29 +195,32 @@ opiszStrone("The main window", (test) => {
 
 opiszStrone("The statistics window", (test) => {
   for (const [szerokosc, wysokosc] of [[1366, 768], [1024, 768], [1366, 657]]) {
-    test(`opens inside a ${szerokosc}x${wysokosc} viewport at the main window's right edge, at its designed height where that fits`, async ({ otworz }) => {
+    test(`opens inside a ${szerokosc}x${wysokosc} viewport at its right edge, beside the box, at the page's scale`, async ({ otworz }) => {
       const strona = await otworz(undefined, { ekran: { width: szerokosc, height: wysokosc } });
       await kliknijMenu(strona, "mnuStat");
       const r = await ramka(strona, "#statystyki");
-      assert.deepEqual([r.szerokosc, r.wysokosc], [492, 438], "its client area of 7350 by 6150 twips, frame and title bar");
-      assert.equal(r.prawo, szerokosc);
-      assert.equal(r.y, Math.min(242, wysokosc - r.wysokosc));
-      const menu = await ramka(strona, "#pasek-menu");
-      assert.ok(r.y >= menu.dol, "below the menu bar");
+      const skala = await strona.evaluate(() => Kinemol.aplikacja.rozklad.uklad.skalaStatystyk);
+      // Its client area of 7350 by 6150 twips and its title bar, at the scale; the frame as it is.
+      assert.ok(Math.abs(r.szerokosc - (2 + 490 * skala)) <= 1, `${r.szerokosc} at ${skala}`);
+      assert.ok(Math.abs(r.wysokosc - (2 + 436 * skala)) <= 1, `${r.wysokosc} at ${skala}`);
+      assert.ok(Math.abs(r.prawo - szerokosc) <= 1);
+      assert.equal(r.y, 0);
+      const obraz = await ramka(strona, "#obraz");
+      assert.ok(obraz.prawo <= r.x, "the box beside it, not under it");
       assert.ok(await strona.evaluate(() => document.documentElement.scrollHeight <= innerHeight && document.documentElement.scrollWidth <= innerWidth));
     });
   }
 
-  test("is moved by its title bar, keeps its place when hidden and shown, and opens at its designed place again after a close", async ({ otworz }) => {
+  test("is moved by its title bar, keeps its place when hidden and shown, and opens in the layout again after a close", async ({ otworz }) => {
     const strona = await otworz(undefined, { ekran: { width: 1366, height: 768 } });
     await kliknijMenu(strona, "mnuStat");
     const poczatek = await ramka(strona, "#statystyki");
     await strona.mouse.move(poczatek.x + 100, poczatek.y + 12);
     await strona.mouse.down();
-    await strona.mouse.move(poczatek.x - 300, poczatek.y - 100, { steps: 5 });
+    await strona.mouse.move(poczatek.x, poczatek.y + 100, { steps: 5 });
     await strona.mouse.up();
     const przesuniete = await ramka(strona, "#statystyki");
-    assert.deepEqual([przesuniete.x, przesuniete.y], [poczatek.x - 400, poczatek.y - 112]);
+    assert.deepEqual([przesuniete.x, przesuniete.y], [poczatek.x - 100, poczatek.y + 88]);
     // Dragged too far up, its title bar stays in view.
     await strona.mouse.move(przesuniete.x + 100, przesuniete.y + 12);
     await strona.mouse.down();
@@ -313,7 +327,9 @@ opiszStrone("The About window", (test) => {
       await kliknijMenu(strona, "mnuOKinemol");
       const t = await teksty();
       const r = await ramka(strona, "#o-programie");
-      assert.deepEqual([r.x, r.y], [156, 129], "its designed place, 2340 by 1935 twips");
+      const skala = await strona.evaluate(() => Kinemol.aplikacja.rozklad.uklad.skala);
+      const px = (twipy) => Math.round((twipy * 96 * skala) / 1440);
+      assert.deepEqual([r.x, r.y], [px(2340), px(1935)], "its designed place, 2340 by 1935 twips, at the page's scale");
       pierwsze ??= t;
       assert.deepEqual(t, pierwsze);
       await zamknij();

@@ -78,9 +78,11 @@ function stanyWiersza(p) {
 }
 
 // Two browser window sizes to switch between.
-const kEkrany = [
-  { width: 900, height: 640 },
-  { width: 860, height: 600 },
+const kEkran = { width: 900, height: 640 };
+// The picture's two sizes, which the tests pin: about the client area at those pages.
+const kObrazy = [
+  { width: 520, height: 560 },
+  { width: 480, height: 520 },
 ];
 
 // In the page: what it shows of the run state. The statistics window that is hidden with its
@@ -137,14 +139,12 @@ class Uzytkownik {
   async zdarz(zdarzenie) {
     const s = this.strona;
     if (zdarzenie === Z.ZmianaRozmiaru) {
+      // The picture's size pinned (see kObrazy), so that the page's own layout, which gives the
+      // main window another share of the page as the statistics window shows or hides, changes
+      // nothing here: this row's resize is the one the picture sees.
       this.ekran = 1 - this.ekran;
-      await s.setViewport(kEkrany[this.ekran]);
-      // Reported once the page has laid the window out again.
-      await s.waitForFunction(
-        (w) => document.getElementById("obraz").width === w,
-        {},
-        Math.floor(await s.$eval("#obszar", (o) => o.clientWidth)),
-      );
+      const { width, height } = kObrazy[this.ekran];
+      await s.evaluate((w, h) => Kinemol.testy.rozmiar(w, h, 1), width, height);
     } else if (zdarzenie === Z.ZamkniecieStatystyk) {
       await zamknijStatystyki(s);
     } else if (this.klawiatura) {
@@ -210,8 +210,9 @@ opiszStrone("The run state in the page", (test) => {
   for (const klawiatura of [false, true]) {
     const sposob = klawiatura ? "keys" : "clicks";
     test(`every row of the run-state table, the commands by ${sposob}`, async ({ otworz }) => {
-      const strona = await otworz(undefined, { ekran: kEkrany[0] });
+      const strona = await otworz(undefined, { ekran: kEkran });
       await strona.evaluate(() => Kinemol.testy.wstrzymajCzasomierze());
+      await strona.evaluate((w, h) => Kinemol.testy.rozmiar(w, h, 1), kObrazy[0].width, kObrazy[0].height);
       const uzytkownik = new Uzytkownik(strona, klawiatura);
       for (const p of kPrzejscia) await sprawdzWiersz(strona, uzytkownik, p);
     });

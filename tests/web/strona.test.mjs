@@ -3,12 +3,14 @@
 // itself and stores nothing. The page that is shipped holds no test code; its test build holds
 // the test access and bindings.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync, statSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
 import { kliknijMenu } from "./support/okna.mjs";
-import { kAdresStrony, kStrona, kStronaTestowa, kKorzen, wczytajWysylanaStrone } from "./support/przegladarka.mjs";
+import { bezSimd, kAdresStrony, kStrona, kStronaTestowa, kKorzen, wczytajWysylanaStrone } from "./support/przegladarka.mjs";
 import { opiszStrone } from "./support/strona.mjs";
 import { serwuj } from "../../web/serwer.mjs";
 
@@ -77,11 +79,13 @@ opiszStrone("The page", (test) => {
     });
   }
 
-  for (const zrodlo of ["file", "http"]) {
+  // A browser without WebAssembly SIMD runs the page's other build of the program.
+  for (const zrodlo of ["file", "http", "file, a browser without SIMD"]) {
     test(`the shipped page opens as the main window and animates, with no request but for itself and no test access (${zrodlo})`, async ({ otworz, obserwator }) => {
       const { serwer, adres } = zrodlo === "http" ? await serwuj(kStrona) : { adres: kAdresStrony };
+      const wczytaj = zrodlo.endsWith("SIMD") ? bezSimd(wczytajWysylanaStrone) : wczytajWysylanaStrone;
       try {
-        const strona = await otworz(adres, { wczytaj: wczytajWysylanaStrone });
+        const strona = await otworz(adres, { wczytaj });
         const stan = await strona.evaluate(poStarcie);
         assert.equal(stan.tytul, kTytulPoStarcie);
         assert.deepEqual(stan.plotno, stan.obszar);
@@ -178,8 +182,9 @@ test("the page's HTML writes no label of its own: each names its text in the cat
   assert.ok((zrodlo.match(/data-tekst(?:-[a-z-]+)?="k[A-Za-z]+"/g) ?? []).length >= 9);
 });
 
-test("the shipped page is one file under 1 MB", () => {
-  assert.ok(statSync(kStrona).size < 1_000_000, `${statSync(kStrona).size} bytes`);
+// Its program twice: with WebAssembly SIMD and without.
+test("the shipped page is one file under 1.5 MB", () => {
+  assert.ok(statSync(kStrona).size < 1_500_000, `${statSync(kStrona).size} bytes`);
 });
 
 for (const { nazwa, html } of kStrony) {
@@ -200,13 +205,43 @@ for (const { nazwa, html } of kStrony) {
   });
 }
 
-// The page's text and, decoded, everything inside it as base64 (the WebAssembly, whose data
-// holds the bound functions' names), as one Latin-1 text to search.
+// The page's text and, decoded, everything inside it as base64 (the WebAssemblies, whose data
+// hold the bound functions' names), as one Latin-1 text to search.
 function calaTresc(html) {
   const zawartosc = [...html.matchAll(/data:[\w+./-]*;base64,([A-Za-z0-9+/=]+)/g)].map((m) => Buffer.from(m[1], "base64"));
   const wasm = zawartosc.filter((b) => b.subarray(0, 4).equals(Buffer.from("\0asm", "latin1")));
-  assert.equal(wasm.length, 1, "the page holds one WebAssembly program");
+  // The program with SIMD, and without.
+  assert.equal(wasm.length, 2, "the page holds two WebAssembly programs");
   return [html, ...zawartosc.map((b) => b.toString("latin1"))].join("\n");
+}
+
+// The page's WebAssembly programs in the order the page holds them.
+function programy(html) {
+  return [...html.matchAll(/data:[\w+./-]*;base64,([A-Za-z0-9+/=]+)/g)]
+    .map((m) => Buffer.from(m[1], "base64"))
+    .filter((b) => b.subarray(0, 4).equals(Buffer.from("\0asm", "latin1")));
+}
+
+const kWasmDis = "/usr/bin/wasm-dis";
+
+// Whether a program uses a SIMD value anywhere, as binaryen's disassembly shows it.
+function uzywaSimd(program) {
+  const folder = mkdtempSync(path.join(os.tmpdir(), "kinemol-wasm-"));
+  try {
+    const plik = path.join(folder, "program.wasm");
+    writeFileSync(plik, program);
+    const wynik = spawnSync(kWasmDis, [plik], { encoding: "utf8", maxBuffer: 1 << 30 });
+    assert.equal(wynik.status, 0, wynik.stderr);
+    return /\bv128\b/.test(wynik.stdout);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+for (const { nazwa, html } of kStrony) {
+  test(`${nazwa} holds its program with SIMD and then without it`, { skip: !existsSync(kWasmDis) && `no ${kWasmDis}` }, () => {
+    assert.deepEqual(programy(html).map(uzywaSimd), [true, false]);
+  });
 }
 
 // What only the test build may hold: the test-only bindings (each name that the test build's

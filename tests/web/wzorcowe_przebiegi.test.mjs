@@ -1,10 +1,10 @@
-// The golden runs computed in the page: the program built to WebAssembly must give, bit for bit,
-// the fingerprints that pin the native engine, from the same table.
+// The golden runs computed in the page: the program built to WebAssembly, with SIMD and without,
+// must give, bit for bit, the fingerprints that pin the native engine, from the same table.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 
-import { kKorzen } from "./support/przegladarka.mjs";
+import { bezSimd, kKorzen } from "./support/przegladarka.mjs";
 import { opiszStrone } from "./support/strona.mjs";
 
 const kWzorce = JSON.parse(
@@ -37,19 +37,30 @@ function przebieg(prezentacje, punktyKontrolne) {
   }
 }
 
-opiszStrone("Golden runs in the page", (test) => {
-  test("every presentation from a fresh start-up gives the native fingerprints", async ({ otworz }) => {
-    const strona = await otworz();
-    for (const { prezentacja, odciski } of kWzorce.prezentacje) {
-      const wPrzegladarce = await strona.evaluate(przebieg, [prezentacja], kWzorce.punktyKontrolne);
-      assert.deepEqual(wPrzegladarce, { odciski, komunikaty: [] }, `presentation ${prezentacja}, after steps ${kWzorce.punktyKontrolne}`);
-    }
-  });
+// Both builds of the program in the page: with WebAssembly SIMD, and the one a browser without it
+// runs.
+const kBudowy = [
+  { nazwa: "with SIMD", simd: true, wczytaj: undefined },
+  { nazwa: "without SIMD", simd: false, wczytaj: bezSimd() },
+];
 
-  test("presentations one to six in turn carry the running mean as natively", async ({ otworz }) => {
-    const strona = await otworz();
-    const kolejne = kWzorce.lancuch.map((_, i) => i + 1);
-    const wPrzegladarce = await strona.evaluate(przebieg, kolejne, [kWzorce.krokiLancucha]);
-    assert.deepEqual(wPrzegladarce, { odciski: kWzorce.lancuch, komunikaty: [] });
-  });
+opiszStrone("Golden runs in the page", (test) => {
+  for (const { nazwa, simd, wczytaj } of kBudowy) {
+    test(`${nazwa}: every presentation from a fresh start-up gives the native fingerprints`, async ({ otworz }) => {
+      const strona = await otworz(undefined, { wczytaj });
+      assert.equal(await strona.evaluate(() => Kinemol.modul.kZSimd), simd, "the build the page chose");
+      for (const { prezentacja, odciski } of kWzorce.prezentacje) {
+        const wPrzegladarce = await strona.evaluate(przebieg, [prezentacja], kWzorce.punktyKontrolne);
+        assert.deepEqual(wPrzegladarce, { odciski, komunikaty: [] }, `presentation ${prezentacja}, after steps ${kWzorce.punktyKontrolne}`);
+      }
+    });
+
+    test(`${nazwa}: presentations one to six in turn carry the running mean as natively`, async ({ otworz }) => {
+      const strona = await otworz(undefined, { wczytaj });
+      assert.equal(await strona.evaluate(() => Kinemol.modul.kZSimd), simd, "the build the page chose");
+      const kolejne = kWzorce.lancuch.map((_, i) => i + 1);
+      const wPrzegladarce = await strona.evaluate(przebieg, kolejne, [kWzorce.krokiLancucha]);
+      assert.deepEqual(wPrzegladarce, { odciski: kWzorce.lancuch, komunikaty: [] });
+    });
+  }
 });

@@ -23,8 +23,11 @@ test("the screenshots of the three windows and of the whole page", async () => {
   const rozmiary = Object.fromEntries(pliki.map((p) => [path.basename(p), rozmiarPng(p)]));
   assert.deepEqual(rozmiary, {
     "web-main-window.png": [1024, 768],
-    "web-statistics-window.png": [492, 438],
-    "web-about-window.png": [384, 265],
+    // At the page's scale for 1024x768.
+    "web-statistics-window.png": [559, 498],
+    "web-about-window.png": [436, 301],
+    "web-page-classroom-1024x768.png": [1024, 768],
+    "web-page-classroom-1920x1080.png": [1920, 1080],
     "web-page-1366x768.png": [1366, 768],
     "web-page-1024x768.png": [1024, 768],
     "web-page-1024x768-dpr2.png": [2048, 1536],

@@ -7,9 +7,8 @@ import { Komunikaty } from "./komunikaty.js";
 import { OknoAnimacji } from "./okno_animacji.js";
 import { OknoOProgramie } from "./okno_o_programie.js";
 import { OknoStatystyk } from "./okno_statystyk.js";
-import { ramkaElementu } from "./okno_w_stronie.js";
 import { literaKlawisza } from "./podpis.js";
-import { Uklad } from "./uklad.js";
+import { RozkladStrony, Uklad } from "./uklad.js";
 
 // The decimal separator of the browser's own locale, as the desktop takes the system's.
 function separatorDziesietny() {
@@ -50,9 +49,9 @@ export class Aplikacja {
     const strona = document.getElementById("pulpit");
     const element = (id) => strona.querySelector(`#${id}`);
     this.oknoAnimacji = new OknoAnimacji(kinemol, program, element("glowne"));
-    const ramkaGlownego = () => ramkaElementu(this.oknoAnimacji.element);
-    this.oknoStatystyk = new OknoStatystyk(kinemol, program, element("statystyki"), uklad, ramkaGlownego);
+    this.oknoStatystyk = new OknoStatystyk(kinemol, program, element("statystyki"), uklad, () => this.rozklad);
     this.oknoOProgramie = new OknoOProgramie(kinemol, program, element("o-programie"), uklad);
+    this.rozklad = new RozkladStrony(kinemol, this.oknoAnimacji, this.oknoStatystyk, this.oknoOProgramie);
     this.komunikaty = new Komunikaty(document.getElementById("komunikat"), kinemol.TytulProgramu(),
                                      (tekst) => kinemol.PoAngielsku(tekst));
     this.ogloszenia = document.getElementById("ogloszenia");
@@ -75,6 +74,8 @@ export class Aplikacja {
   // A focus that a window closing left nowhere goes to the drawing.
   #pokaz(zmiany) {
     this.oknoAnimacji.pokaz(zmiany.glowne);
+    // The main window shown (at start) takes the page's layout.
+    if (zmiany.glowne.pokaz) this.rozklad.uloz();
     this.oknoStatystyk.pokaz(zmiany.statystyki);
     this.oknoOProgramie.pokaz(zmiany.oProgramie);
     if (zmiany.ogloszenie) this.#oglos(zmiany.ogloszenie);

@@ -9,6 +9,7 @@ import { PasekMenu } from "./pasek_menu.js";
 import { kDpiStrony, poZmianieGestosciPikseli } from "./uklad.js";
 
 export class OknoAnimacji {
+  #kinemol;
   #program; // ProgramStrony
   #element;
   #tytul;
@@ -22,10 +23,15 @@ export class OknoAnimacji {
   #rozmiar = null;
   // A size the tests set, which the browser window's size then no longer changes.
   #przypietyRozmiar = null;
+  // The page's scale, which the picture is drawn at: the designed desktop drawn larger.
+  #skala = 1;
+  #pikseleStrony = 1; // device pixels to a CSS pixel of the canvas
   #obraz = null; // an ImageData over the program's memory
   #poRozmiarze = [];
+  #zUkladu = false; // the next size is the layout's, not the user's
 
   constructor(kinemol, program, element) {
+    this.#kinemol = kinemol;
     this.#program = program;
     this.#element = element;
     this.#tytul = element.querySelector(".pasek-tytulu .tytul");
@@ -71,6 +77,20 @@ export class OknoAnimacji {
     this.#zglosRozmiar();
   }
 
+  // The page's layout gave the window another size (the statistics window took or gave back its
+  // share of the page): no resize of the user's, so the program only draws its picture anew.
+  poUkladzie() {
+    this.#zUkladu = true;
+    this.#zglosRozmiar();
+  }
+
+  // The page laid out at a new scale: the picture drawn at it.
+  ustawSkale(skala) {
+    if (skala === this.#skala) return;
+    this.#skala = skala;
+    this.#zglosRozmiar();
+  }
+
   // What changed in the window, as the program's change set gives it.
   pokaz(zmiany) {
     if (zmiany.tytul !== undefined) {
@@ -97,6 +117,9 @@ export class OknoAnimacji {
     if (p.width !== szerokosc || p.height !== wysokosc) {
       p.width = szerokosc;
       p.height = wysokosc;
+      // One canvas pixel on each device pixel, so that the dots stay crisp.
+      p.style.width = `${szerokosc / this.#pikseleStrony}px`;
+      p.style.height = `${wysokosc / this.#pikseleStrony}px`;
     }
     // The view into the program's memory is made anew when the picture or the memory has moved
     // (a new size, or the memory grown).
@@ -113,13 +136,15 @@ export class OknoAnimacji {
   }
 
   #zglosRozmiar() {
+    const zUkladu = this.#zUkladu;
+    this.#zUkladu = false;
     const przypiety = this.#przypietyRozmiar;
-    const rozmiar = przypiety ?? {
-      // Whole logical pixels: the canvas is laid out at this size, its pixels the picture's.
-      szerokosc: Math.max(Math.floor(this.#obszar.clientWidth), 1),
-      wysokosc: Math.max(Math.floor(this.#obszar.clientHeight), 1),
-      pikseleUrzadzenia: window.devicePixelRatio || 1,
-    };
+    // Whole logical pixels of the designed desktop drawn at the page's scale; the canvas is laid
+    // out at as many CSS pixels as its device pixels make.
+    const gestosc = window.devicePixelRatio || 1;
+    const rozmiar = przypiety ??
+      this.#kinemol.RysunekWSkali(this.#obszar.clientWidth, this.#obszar.clientHeight, this.#skala, gestosc);
+    this.#pikseleStrony = przypiety ? przypiety.pikseleUrzadzenia : gestosc;
     if (this.#element.hidden) return; // a window not shown has no size yet
     const r = this.#rozmiar;
     if (r && r.szerokosc === rozmiar.szerokosc && r.wysokosc === rozmiar.wysokosc &&
@@ -127,9 +152,8 @@ export class OknoAnimacji {
       return;
     }
     this.#rozmiar = rozmiar;
-    this.#plotno.style.width = `${rozmiar.szerokosc}px`;
-    this.#plotno.style.height = `${rozmiar.wysokosc}px`;
-    this.#program.Form_Resize(rozmiar.szerokosc, rozmiar.wysokosc, rozmiar.pikseleUrzadzenia);
+    const zglos = zUkladu ? "UlozonoObszar" : "Form_Resize";
+    this.#program[zglos](rozmiar.szerokosc, rozmiar.wysokosc, rozmiar.pikseleUrzadzenia);
     for (const r of this.#poRozmiarze.splice(0)) r();
   }
 }

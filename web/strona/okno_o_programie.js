@@ -16,6 +16,8 @@ export class OknoOProgramie {
   #kinemol;
   #w;
   #fokusPrzed = null;
+  #skala = 1; // the page's, as last laid out
+  #przesuniete = false; // moved by the user since it opened
 
   constructor(kinemol, program, element, uklad) {
     this.#kinemol = kinemol;
@@ -28,6 +30,9 @@ export class OknoOProgramie {
       uklad.umiesc(element.querySelector(`#${id}`), lewo, gora, szerokosc, kGruboscLinii[id] ?? wysokosc);
     }
     element.querySelector("#picIcon").append(ikonaProgramu());
+    element.addEventListener("przeciagnieto", () => {
+      this.#przesuniete = true;
+    });
 
     const ok = element.querySelector("#cmdOK");
     const sysInfo = element.querySelector("#cmdSysInfo");
@@ -102,9 +107,25 @@ export class OknoOProgramie {
   }
 
   #miejscePoczatkowe() {
+    this.#przesuniete = false;
     const { szerokosc, wysokosc } = this.#w.rozmiar();
-    const miejsce = this.#kinemol.MiejsceOknaOProgramie(szerokosc, wysokosc, kDpiStrony);
+    // The designed place on the designed desktop, drawn at the page's scale.
+    const miejsce = this.#kinemol.MiejsceOknaOProgramie(szerokosc, wysokosc, kDpiStrony * this.#skala);
+    this.#doStrony(miejsce);
+  }
+
+  #doStrony(miejsce) {
+    const { szerokosc, wysokosc } = this.#w.rozmiar();
     const wStronie = this.#kinemol.NaEkranie(miejsce, szerokosc, wysokosc, obszarStrony());
     this.#w.przesun(wStronie.x, wStronie.y);
+  }
+
+  // The page laid out at that scale: a window open stays wholly inside the page (over the box,
+  // where it may lie), where the user put it or else at its designed place at the scale.
+  wStronie(skala) {
+    this.#skala = skala;
+    if (!this.#w.widoczne) return;
+    if (this.#przesuniete) this.#doStrony(this.#w.ramka());
+    else this.#miejscePoczatkowe();
   }
 }

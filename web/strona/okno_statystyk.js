@@ -1,10 +1,8 @@
 // The statistics window in the page: shows what changed in it (visibility, the chart with its
-// theory, the labels, the list, the text, Timer2) and reports its events to the program. It opens
-// at each load beside the main window where the designed place is taken by it, moved into the
-// viewport (the main window fills the page, so the place beside it lies outside: the window then
-// stands at the viewport's right edge, at its designed height where that fits).
+// theory, the labels, the list, the text, Timer2) and reports its events to the program. Where it
+// lies, and at what scale, is the page's layout's (uklad.js): beside the main window's box.
 import { Czasomierz } from "./czasomierz.js";
-import { OknoWStronie, obszarStrony } from "./okno_w_stronie.js";
+import { OknoWStronie } from "./okno_w_stronie.js";
 import { kDpiStrony } from "./uklad.js";
 import { Wykres } from "./wykres.js";
 
@@ -13,7 +11,7 @@ const kGruboscLinii = 15;
 
 export class OknoStatystyk {
   #kinemol;
-  #ramkaGlownego;
+  #rozklad;
   #w; // the window in the page
   #wykres;
   #lista;
@@ -25,10 +23,10 @@ export class OknoStatystyk {
   #skala; // the scale's numbers as they are read
   #timer2;
 
-  // ramkaGlownego() gives the main window's frame in page pixels.
-  constructor(kinemol, program, element, uklad, ramkaGlownego) {
+  // rozklad() gives the page's layout (RozkladStrony), which places the window.
+  constructor(kinemol, program, element, uklad, rozklad) {
     this.#kinemol = kinemol;
-    this.#ramkaGlownego = ramkaGlownego;
+    this.#rozklad = rozklad;
     this.#w = new OknoWStronie(element, () => program.ZamknijStatystyki());
 
     const klient = element.querySelector(".klient");
@@ -102,8 +100,10 @@ export class OknoStatystyk {
       // A hidden canvas draws nothing: the chart is drawn again once the window shows.
       if (zmiany.widoczne) this.#wykres.rysuj();
     }
-    // A window loaded again starts from its designed place, not where it was left.
-    if (zmiany.zaladowano) this.#miejscePoczatkowe();
+    // A window loaded again starts from the layout, not where it was left; one shown or hidden
+    // takes or gives back its share of the page.
+    if (zmiany.zaladowano) this.#rozklad().zaladowanoStatystyki();
+    else if (zmiany.widoczne !== undefined) this.#rozklad().uloz(true);
     if (zmiany.odmaluj) this.#wykres.rysuj();
   }
 
@@ -126,14 +126,6 @@ export class OknoStatystyk {
     skala.className = "tylko-czytnik";
     wykres.after(skala);
     return skala;
-  }
-
-  #miejscePoczatkowe() {
-    const { szerokosc, wysokosc } = this.#w.rozmiar();
-    const k = this.#kinemol;
-    const miejsce = k.MiejsceOknaStatystyk(this.#ramkaGlownego(), szerokosc, wysokosc, kDpiStrony);
-    const wStronie = k.NaEkranie(miejsce, szerokosc, wysokosc, obszarStrony());
-    this.#w.przesun(wStronie.x, wStronie.y);
   }
 
   #pokazTresc(t) {

@@ -1,8 +1,9 @@
 // A window inside the page, over the main window: moved by dragging its title bar (or from the
 // keyboard, as on the desktop: Alt+F7 gives the title bar the focus, the arrows move the window,
 // Enter or Esc gives the focus back), closed by its close box, brought to the front by a click
-// anywhere in it. Hidden with the focus in it, it gives the focus back where it came from. It keeps its title bar within the
-// viewport, so that it can always be reached again, also after the browser window shrinks.
+// anywhere in it. Hidden with the focus in it, it gives the focus back where it came from. It
+// keeps its title bar within the viewport while moved, so that it can always be reached again;
+// the page's layout (uklad.js) keeps it wholly inside after the browser window changes.
 
 // How much of the title bar stays in view at least, in page pixels.
 const kWidocznyKawalek = 48;
@@ -43,9 +44,6 @@ export class OknoWStronie {
     this.#przesuwanieKlawiszami();
     element.addEventListener("focusin", (e) => {
       if (e.relatedTarget && !element.contains(e.relatedTarget)) this.#fokusPrzed = e.relatedTarget;
-    });
-    window.addEventListener("resize", () => {
-      if (!element.hidden) this.przesun(element.offsetLeft, element.offsetTop);
     });
   }
 
@@ -108,6 +106,8 @@ export class OknoWStronie {
       const o = { ArrowLeft: [-krok, 0], ArrowRight: [krok, 0], ArrowUp: [0, -krok], ArrowDown: [0, krok] }[e.key];
       if (o) {
         this.przesun(this.#element.offsetLeft + o[0], this.#element.offsetTop + o[1]);
+        // Moved by the user, as by dragging: the page's layout keeps it there.
+        this.#element.dispatchEvent(new Event("przeciagnieto"));
       } else if (e.key === "Enter" || e.key === "Escape") {
         const przed = this.#fokusPrzedPaskiem;
         this.#fokusPrzedPaskiem = null;
@@ -132,8 +132,12 @@ export class OknoWStronie {
     this.#pasek.addEventListener("pointermove", (e) => {
       if (start) this.przesun(start.lewo + e.clientX - start.x, start.gora + e.clientY - start.y);
     });
+    // A window the user has moved tells the page's layout so ("przeciagnieto"), which keeps it
+    // there.
     const koniec = () => {
+      const przesuniete = start && (this.#element.offsetLeft !== start.lewo || this.#element.offsetTop !== start.gora);
       start = null;
+      if (przesuniete) this.#element.dispatchEvent(new Event("przeciagnieto"));
     };
     this.#pasek.addEventListener("pointerup", koniec);
     this.#pasek.addEventListener("pointercancel", koniec);

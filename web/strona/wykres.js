@@ -42,8 +42,10 @@ export class Wykres {
     const szerokosc = p.clientWidth;
     const wysokosc = p.clientHeight;
     if (szerokosc === 0 || wysokosc === 0) return; // not shown
-    const w = Math.round(szerokosc * dpr);
-    const h = Math.round(wysokosc * dpr);
+    // As many canvas pixels as device pixels it covers, the window's scale included.
+    const naStronie = p.getBoundingClientRect();
+    const w = Math.round(naStronie.width * dpr);
+    const h = Math.round(naStronie.height * dpr);
     if (p.width !== w || p.height !== h) {
       p.width = w;
       p.height = h;

@@ -67,3 +67,15 @@ export async function wczytajWysylanaStrone(strona, adres = kAdresStrony) {
     { timeout: 30_000 },
   );
 }
+
+// The page as a browser without WebAssembly SIMD opens it (no browser here lacks it, and no switch
+// turns it off): every module the page asks WebAssembly.validate about is refused, so the page's
+// own feature detection chooses the program built without SIMD. Then loads the page with wczytaj.
+export function bezSimd(wczytaj = wczytajStrone) {
+  return async (strona, adres) => {
+    await strona.evaluateOnNewDocument(() => {
+      WebAssembly.validate = () => false;
+    });
+    await wczytaj(strona, adres);
+  };
+}

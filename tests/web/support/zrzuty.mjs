@@ -4,7 +4,9 @@
 //   node tests/web/support/zrzuty.mjs FOLDER [--strony]
 //
 // writes FOLDER/web-main-window.png (the main window alone, 1024x768), web-statistics-window.png
-// and web-about-window.png (each window by itself: the README's pictures); with --strony also the
+// and web-about-window.png (each window by itself), and the page as a projector shows it, the box
+// beside the statistics window, at 1024x768 and 1920x1080 (web-page-classroom-*.png): the
+// README's pictures; with --strony also the
 // whole page with all three windows open at 1366x768, at 1024x768 and at a device pixel ratio of
 // 2 (web-page-*.png), to look at.
 import { mkdir } from "node:fs/promises";
@@ -65,6 +67,12 @@ export async function zrobZrzuty(folder, { strony = false } = {}) {
       await zapisz(strona, await strona.$("#statystyki"), "web-statistics-window.png");
       await kliknijMenu(strona, "mnuOKinemol");
       await zapisz(strona, await strona.$("#o-programie"), "web-about-window.png");
+      await zamknij();
+    }
+    for (const [szerokosc, wysokosc] of [[1024, 768], [1920, 1080]]) {
+      const { strona, zamknij } = await otworzStrone(przegladarka, { width: szerokosc, height: wysokosc });
+      await statystykiPo(strona, kTykniecia.statystyki);
+      await zapisz(strona, strona, `web-page-classroom-${szerokosc}x${wysokosc}.png`);
       await zamknij();
     }
     const kStrony = [
