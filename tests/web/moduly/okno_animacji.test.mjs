@@ -1,0 +1,132 @@
+// The main window in the page: Timer1 as the change sets switch it, each new size of the client
+// area or device pixel ratio reported once to the program and given to the canvas, and the
+// picture's changed parts put into the canvas whole.
+import assert from "node:assert/strict";
+import { beforeEach, describe, test } from "node:test";
+
+import { falszywyKinemol, falszywyProgram, stronaTestowa, ustawRozmiar } from "./strona.mjs";
+
+const { OknoAnimacji } = await import("../../../web/strona/okno_animacji.js");
+
+let s;
+let program;
+let okno;
+let obszar;
+let obraz; // the program's picture: its size in device pixels and its bytes
+
+beforeEach(() => {
+  s = stronaTestowa({ pikseleUrzadzenia: 1 });
+  obraz = { szerokosc: 30, wysokosc: 200 };
+  obraz.bajty = new Uint8Array(30 * 200 * 4);
+  program = falszywyProgram({
+    SzerokoscUrzadzenia: () => obraz.szerokosc,
+    WysokoscUrzadzenia: () => obraz.wysokosc,
+    Bajty: () => obraz.bajty,
+  });
+  const element = s.document.getElementById("glowne");
+  okno = new OknoAnimacji(falszywyKinemol(), program, element);
+  obszar = element.querySelector(".obszar-klienta");
+  ustawRozmiar(obszar, { clientWidth: 640.6, clientHeight: 480 });
+  okno.pokaz({ pokaz: true });
+});
+
+const zgloszoneRozmiary = () => program.wywolania.filter((w) => w[0] === "Form_Resize").map((w) => w.slice(1));
+
+describe("The main window's size", () => {
+  test("nothing is reported while the window is hidden; once shown, its whole logical pixels", () => {
+    const e = s.document.getElementById("glowne");
+    e.hidden = true;
+    s.zmienionoRozmiar();
+    assert.deepEqual(zgloszoneRozmiary(), []);
+    e.hidden = false;
+    s.zmienionoRozmiar();
+    assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1]]);
+    assert.deepEqual([okno.plotno.style.width, okno.plotno.style.height], ["640px", "480px"]);
+  });
+
+  const przypadki = [
+    { nazwa: "only the height", zmiana: () => ustawRozmiar(obszar, { clientHeight: 300 }), po: [640, 300, 1] },
+    { nazwa: "only the width", zmiana: () => ustawRozmiar(obszar, { clientWidth: 500 }), po: [500, 480, 1] },
+    { nazwa: "only the device pixel ratio", zmiana: () => s.ustawPikseleUrzadzenia(1.25), po: [640, 480, 1.25] },
+  ];
+  for (const { nazwa, zmiana, po } of przypadki) {
+    test(`a change of ${nazwa} reaches the program and the canvas`, () => {
+      s.zmienionoRozmiar();
+      zmiana();
+      s.zmienionoRozmiar();
+      assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1], po]);
+      assert.deepEqual([okno.plotno.style.width, okno.plotno.style.height], [`${po[0]}px`, `${po[1]}px`]);
+    });
+  }
+
+  test("the same size again is not reported again; a pinned size stays whatever the window does", async () => {
+    s.zmienionoRozmiar();
+    s.zmienionoRozmiar();
+    await okno.poPierwszymRozmiarze();
+    okno.przypnijRozmiar(200, 600, 2);
+    ustawRozmiar(obszar, { clientHeight: 100 });
+    s.zmienionoRozmiar();
+    s.ustawPikseleUrzadzenia(3);
+    assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1], [200, 600, 2]]);
+  });
+});
+
+describe("The main window's picture", () => {
+  test("the canvas takes the picture's size in device pixels; each changed run of tiles is put whole", () => {
+    const kontekst = s.kontekst(okno.plotno);
+    const prostokaty = [
+      { x: 0, y: 0, szerokosc: 30, wysokosc: 200 },
+      { x: 16, y: 32, szerokosc: 8, wysokosc: 160 }, // tall and narrow
+      { x: 2, y: 190, szerokosc: 20, wysokosc: 10 },
+    ];
+    okno.pokaz({ obraz: prostokaty });
+    assert.deepEqual([okno.plotno.width, okno.plotno.height], [30, 200]);
+    const wlozone = kontekst.ile("putImageData");
+    assert.deepEqual(wlozone.map((w) => w.slice(2)), prostokaty.map((p) => [0, 0, p.x, p.y, p.szerokosc, p.wysokosc]));
+    const dane = wlozone[0][1];
+    assert.deepEqual([dane.width, dane.height], [30, 200]);
+    assert.equal(dane.data.buffer, obraz.bajty.buffer, "straight from the program's memory");
+  });
+
+  test("a new size or moved memory makes a new view of the bytes; otherwise the same one is kept", () => {
+    const kontekst = s.kontekst(okno.plotno);
+    const caly = (o) => [{ x: 0, y: 0, szerokosc: o.szerokosc, wysokosc: o.wysokosc }];
+    okno.pokaz({ obraz: caly(obraz) });
+    okno.pokaz({ obraz: caly(obraz) });
+    obraz.bajty = new Uint8Array(30 * 200 * 4); // the memory grown
+    const nowe = obraz.bajty.buffer;
+    okno.pokaz({ obraz: caly(obraz) });
+    Object.assign(obraz, { szerokosc: 40, wysokosc: 10, bajty: new Uint8Array(40 * 10 * 4) });
+    okno.pokaz({ obraz: caly(obraz) });
+    const widoki = kontekst.ile("putImageData").map((w) => w[1]);
+    assert.equal(widoki[0], widoki[1]);
+    assert.notEqual(widoki[1], widoki[2]);
+    assert.equal(widoki[2].data.buffer, nowe);
+    assert.deepEqual([widoki[3].width, widoki[3].height, okno.plotno.width, okno.plotno.height], [40, 10, 40, 10]);
+  });
+});
+
+describe("The main window's change sets", () => {
+  test("Timer1 ticks the program at its interval, once per interval however often it is switched on", () => {
+    okno.pokaz({ timer1: true });
+    for (let i = 0; i < 100; ++i) {
+      okno.pokaz({ timer1: true });
+      s.zegar.przesun(20);
+    }
+    const tykniecia = () => program.wywolania.filter((w) => w[0] === "TykniecieTimer1").length;
+    assert.equal(tykniecia(), 80);
+    okno.pokaz({ timer1: false });
+    s.zegar.przesun(1000);
+    assert.equal(tykniecia(), 80);
+  });
+
+  test("the caption names the window and the page; the menu is built and its items changed", () => {
+    const pozycja = (nazwa, podpis, wlaczona = true) => ({ nazwa, podpis, wlaczona, widoczna: true, wybor: { polecenie: 0 }, pozycje: [] });
+    okno.pokaz({ tytul: "Ruchy Browna", menu: [pozycja("mnuStartStop", "&Start"), pozycja("mnuStat", "S&tatystyki")] });
+    assert.equal(s.document.title, "Ruchy Browna");
+    assert.equal(s.document.getElementById("glowne-tytul").textContent, "Ruchy Browna");
+    okno.pokaz({ pozycje: [pozycja("mnuStartStop", "&Stop", false)] });
+    const start = s.document.querySelector('[data-nazwa="mnuStartStop"]');
+    assert.deepEqual([start.textContent, start.getAttribute("aria-disabled")], ["Stop", "true"]);
+  });
+});
