@@ -10,7 +10,11 @@ import { JSDOM } from "jsdom";
 const kKorzen = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 const kHtml = readFileSync(path.join(kKorzen, "web/strona/index.html"), "utf8")
   .replace(/<script[^>]*><\/script>/g, "")
-  .replace(/<link[^>]*>/g, "");
+  .replace(/<link rel="stylesheet"[^>]*>/, "")
+  .replace(
+    /<link rel="icon"[^>]*>/,
+    `<link rel="icon" href="data:image/svg+xml;base64,${btoa('<svg xmlns="http://www.w3.org/2000/svg"><title>K</title></svg>')}">`,
+  );
 
 // A 2-D context that records every call and every style set, in order.
 export class FalszywyKontekst {
@@ -89,7 +93,7 @@ export function stronaTestowa({ pikseleUrzadzenia = 1 } = {}) {
   const w = dom.window;
   const g = globalThis;
   for (const nazwa of ["window", "document", "HTMLElement", "Element", "Node", "KeyboardEvent",
-    "MouseEvent", "FocusEvent", "Event", "getComputedStyle"]) {
+    "MouseEvent", "FocusEvent", "Event", "DOMParser", "getComputedStyle"]) {
     g[nazwa] = nazwa === "getComputedStyle" ? w.getComputedStyle.bind(w) : w[nazwa];
   }
   const zegar = new Zegar();

@@ -1,0 +1,134 @@
+// The statistics window's chart on a canvas that records its drawing: its size in device pixels,
+// the count axis's labels and lines at every step, the bars, the theory's line and markers only
+// while shown, and the context menu's command.
+import assert from "node:assert/strict";
+import { beforeEach, describe, test } from "node:test";
+
+import { falszywyKinemol, nacisnij, stronaTestowa, ustawRozmiar } from "./strona.mjs";
+
+const { Wykres } = await import("../../../web/strona/wykres.js");
+
+let s;
+let plotno;
+let wykres;
+let przelaczenia;
+const kWyglad = { ...falszywyKinemol().WygladWykresu(), krokSiatki: () => 2 };
+const { lewo, prawo, gora, dol } = kWyglad.obszar;
+
+function nowy(dpr) {
+  s = stronaTestowa({ pikseleUrzadzenia: dpr });
+  plotno = s.document.getElementById("MSChart1");
+  ustawRozmiar(plotno, { clientWidth: 415, clientHeight: 270 });
+  przelaczenia = [];
+  wykres = new Wykres(plotno, s.document.querySelector("#statystyki .menu-podreczne"), kWyglad, (w) => przelaczenia.push(w), "Rozkład teoretyczny");
+}
+
+beforeEach(() => nowy(1));
+
+const g = () => s.kontekst(plotno);
+const napisy = () => g().ile("fillText").map((w) => w[1]);
+
+describe("The chart's count axis", () => {
+  const przypadki = [
+    { os: { gora: 5, krok: 1 }, napisy: ["0", "1", "2", "3", "4", "5"] },
+    { os: { gora: 400, krok: 100 }, napisy: ["0", "100", "200", "300", "400"] },
+    { os: { gora: 0.5, krok: 0.1 }, napisy: ["0", "0", "0", "0", "0", "1"], opis: "rounded, no step lost to rounding" },
+  ];
+  for (const p of przypadki) {
+    test(`from 0 to ${p.os.gora} in steps of ${p.os.krok}${p.opis ? `: ${p.opis}` : ""}`, () => {
+      wykres.dane = { slupki: [1, 2], teoria: [], os: p.os };
+      wykres.rysuj();
+      assert.deepEqual(napisy(), p.napisy);
+      // Each label at its count's height, a tick beside it.
+      const wysokosci = g().ile("fillText").map((w) => w[3]);
+      const n = p.napisy.length - 1;
+      assert.deepEqual(wysokosci.map((y) => Math.round(y * 1000)), p.napisy.map((_, k) => Math.round((dol - (k / n) * (dol - gora)) * 1000)));
+    });
+  }
+
+  test("a grid line across the chart at every step above 0 and after every so many bars", () => {
+    wykres.dane = { slupki: [1, 2, 3, 4, 5], teoria: [], os: { gora: 5, krok: 1 } };
+    wykres.rysuj();
+    const poziome = g().ile("lineTo").filter((w) => w[1] === prawo && w[2] !== dol + 0.5);
+    assert.equal(poziome.length, 5);
+    const pionowe = g().ile("moveTo").filter((w) => w[2] === gora && w[1] !== lewo + 0.5); // the axis left out
+    assert.deepEqual(pionowe.map((w) => w[1]), [lewo + (2 / 5) * (prawo - lewo), lewo + (4 / 5) * (prawo - lewo)].map((x) => Math.round(x - 0.5) + 0.5));
+  });
+});
+
+describe("The chart's bars and theory", () => {
+  test("one bar per entry at its count, none for an empty entry", () => {
+    wykres.dane = { slupki: [5, 0, 2.5], teoria: [], os: { gora: 5, krok: 1 } };
+    wykres.rysuj();
+    const slupki = g().ile("fillRect");
+    assert.equal(slupki.length, 2);
+    const szerokosc = ((prawo - lewo) / 3) * 0.8;
+    assert.deepEqual(slupki[0].slice(1).map(Math.round), [lewo + (prawo - lewo) / 6 - szerokosc / 2, gora, szerokosc, dol - gora].map(Math.round));
+    assert.equal(Math.round(slupki[1][4]), Math.round((dol - gora) / 2));
+  });
+
+  test("the theory's line through each entry's expected count with a marker at each; hidden, neither", () => {
+    wykres.dane = { slupki: [1, 2, 3], teoria: [1, 4, 2], os: { gora: 5, krok: 1 } };
+    wykres.rysuj();
+    const luki = g().ile("arc");
+    assert.equal(luki.length, 3);
+    assert.deepEqual(luki.map((w) => w[2]), [1, 4, 2].map((v) => dol - (v / 5) * (dol - gora)));
+    assert.ok(g().wywolania.some((w) => w[0] === "=strokeStyle" && w[1] === kWyglad.kolorTeorii));
+    g().wyczysc();
+    wykres.pokazTeorie(false);
+    wykres.rysuj();
+    assert.equal(g().ile("arc").length, 0);
+    assert.ok(!g().wywolania.some((w) => w[1] === kWyglad.kolorTeorii));
+  });
+});
+
+describe("The chart's canvas", () => {
+  for (const dpr of [1, 1.25, 2]) {
+    test(`at a device pixel ratio of ${dpr}: a canvas pixel to a device pixel, drawn in page pixels`, () => {
+      nowy(dpr);
+      wykres.rysuj();
+      assert.deepEqual([plotno.width, plotno.height], [Math.round(415 * dpr), Math.round(270 * dpr)]);
+      const [, a, , , d] = g().ile("setTransform")[0];
+      assert.deepEqual([a, d], [Math.round(415 * dpr) / 415, Math.round(270 * dpr) / 270]);
+    });
+  }
+
+  test("a new device pixel ratio redraws it at the new resolution", () => {
+    wykres.rysuj();
+    s.ustawPikseleUrzadzenia(2);
+    assert.deepEqual([plotno.width, plotno.height], [830, 540]);
+  });
+
+  test("not shown (no size): nothing drawn", () => {
+    ustawRozmiar(plotno, { clientWidth: 0 });
+    wykres.rysuj();
+    assert.equal(g().ile("clearRect").length, 0);
+  });
+});
+
+describe("The chart's context menu", () => {
+  const menu = () => s.document.querySelector("#statystyki .menu-podreczne");
+  const polecenie = () => menu().querySelector('[role="menuitemcheckbox"]');
+  const otworz = () => plotno.dispatchEvent(new s.okno.MouseEvent("contextmenu", { bubbles: true, cancelable: true, button: 2, clientX: 30, clientY: 40 }));
+
+  test("a right-click opens it with the command focused; choosing it turns the theory off, and then on", () => {
+    assert.equal(polecenie().textContent, "Rozkład teoretyczny");
+    otworz();
+    assert.deepEqual([menu().hidden, s.document.activeElement], [false, polecenie()]);
+    polecenie().click();
+    assert.deepEqual([menu().hidden, przelaczenia], [true, [false]]);
+    wykres.pokazTeorie(false);
+    otworz();
+    nacisnij(s.document, "Enter");
+    assert.deepEqual(przelaczenia, [false, true]);
+    assert.equal(s.document.activeElement, plotno);
+  });
+
+  for (const klawisz of ["Escape", "Tab"]) {
+    test(`${klawisz} closes it without choosing`, () => {
+      otworz();
+      const e = nacisnij(s.document, klawisz);
+      assert.deepEqual([menu().hidden, przelaczenia, e.defaultPrevented], [true, [], true]);
+    });
+  }
+});
