@@ -24,6 +24,7 @@ export class FalszywyKontekst {
     return new Proxy(this, {
       get: (cel, nazwa) => {
         if (nazwa in cel) return cel[nazwa];
+        if (`_${String(nazwa)}` in cel) return cel[`_${String(nazwa)}`];
         return (...argumenty) => cel.wywolania.push([nazwa, ...argumenty]);
       },
       set: (cel, nazwa, wartosc) => {
@@ -121,12 +122,29 @@ export function stronaTestowa({ pikseleUrzadzenia = 1 } = {}) {
   g.matchMedia = w.matchMedia = (zapytanie) => ({
     addEventListener: (_typ, f) => zapytania.push({ zapytanie, f }),
   });
-  g.reportError = (blad) => {
-    throw blad;
-  };
+  const bledy = [];
+  g.reportError = (blad) => bledy.push(blad);
+  // A modal dialog as far as the page uses one (jsdom has none).
+  Object.assign(w.HTMLDialogElement.prototype, {
+    showModal() {
+      this.setAttribute("open", "");
+    },
+    close() {
+      if (!this.hasAttribute("open")) return;
+      this.removeAttribute("open");
+      this.dispatchEvent(new w.Event("close"));
+    },
+  });
+  Object.defineProperty(w.HTMLDialogElement.prototype, "open", {
+    get() {
+      return this.hasAttribute("open");
+    },
+    configurable: true,
+  });
   return {
     okno: w,
     document: w.document,
+    bledy, // what reportError was given
     zegar,
     kontekst: (plotno) => plotno.getContext("2d"),
     // Every ResizeObserver told that its element's size changed.
