@@ -47,13 +47,14 @@ describe("The main window's size", () => {
   const przypadki = [
     { nazwa: "only the height", zmiana: () => ustawRozmiar(obszar, { clientHeight: 300 }), po: [640, 300, 1] },
     { nazwa: "only the width", zmiana: () => ustawRozmiar(obszar, { clientWidth: 500 }), po: [500, 480, 1] },
-    { nazwa: "only the device pixel ratio", zmiana: () => s.ustawPikseleUrzadzenia(1.25), po: [640, 480, 1.25] },
+    // The same logical size on a screen of another density: no ResizeObserver reports it.
+    { nazwa: "only the device pixel ratio", zmiana: () => s.ustawPikseleUrzadzenia(1.25), po: [640, 480, 1.25], bezObserwatora: true },
   ];
-  for (const { nazwa, zmiana, po } of przypadki) {
+  for (const { nazwa, zmiana, po, bezObserwatora } of przypadki) {
     test(`a change of ${nazwa} reaches the program and the canvas`, () => {
       s.zmienionoRozmiar();
       zmiana();
-      s.zmienionoRozmiar();
+      if (!bezObserwatora) s.zmienionoRozmiar();
       assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1], po]);
       assert.deepEqual([okno.plotno.style.width, okno.plotno.style.height], [`${po[0]}px`, `${po[1]}px`]);
     });
