@@ -3,7 +3,7 @@
 // the focus), the messages one box after another, and an error of the page's code reported
 // rather than thrown into the program.
 import assert from "node:assert/strict";
-import { beforeEach, describe, test } from "node:test";
+import { afterEach, beforeEach, describe, test } from "node:test";
 
 import { falszywyKinemol, nacisnij, stronaTestowa, ustawRozmiar } from "./strona.mjs";
 
@@ -50,12 +50,17 @@ beforeEach(() => {
   d.getElementById("obszar").focus();
 });
 
+// No error thrown in an event listener, which the page would report as uncaught.
+afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
+
 const wybrane = () => program.wywolania.filter((w) => w[0] === "Wybierz").map((w) => w[1].polecenie);
 const alt = (code, key, cel) => nacisnij(d, key, { altKey: true, code }, cel);
 
 describe("The keys of the page", () => {
-  test("the background colour handed to the program as 0x00BBGGRR", () => {
+  test("the background colour handed to the program as 0x00BBGGRR, the locale's decimal separator", () => {
     assert.deepEqual(program.wywolania.find((w) => w[0] === "UstawKolorTla"), ["UstawKolorTla", 0xc0c0c0]);
+    const separator = new Intl.NumberFormat().formatToParts(1.5).find((c) => c.type === "decimal").value;
+    assert.deepEqual(program.wywolania.find((w) => w[0] === "UstawSeparatorDziesietny"), ["UstawSeparatorDziesietny", separator]);
   });
 
   test("Alt and a menu item's letter runs that item, wherever the focus is in the page", () => {
@@ -76,6 +81,13 @@ describe("The keys of the page", () => {
     alt("KeyS", "s");
     assert.deepEqual(wybrane(), ["mnuStartStop"]);
     assert.deepEqual(program.wywolania.filter((w) => w[0] === "cmdSysInfo_Click").length, 1);
+  });
+
+  test("a plain key, or Alt and a letter no item has, leaves the focus where it is", () => {
+    for (const k of ["s", "Enter", "F9", "ArrowDown"]) nacisnij(d, k);
+    alt("KeyQ", "q");
+    assert.equal(d.activeElement.id, "obszar");
+    assert.deepEqual(wybrane(), []);
   });
 
   test("F10 enters the menu bar at its first item; with a modifier, not", () => {

@@ -17,6 +17,7 @@ function czasomierz(interwal = 25) {
 describe("A timer", () => {
   test("ticks once every interval while on, from the moment it is switched on", () => {
     const t = czasomierz(25);
+    assert.equal(t.c.wlaczony, false);
     zegar.przesun(100);
     assert.deepEqual(t.tykniecia, [], "off until switched on");
     const od = zegar.teraz;

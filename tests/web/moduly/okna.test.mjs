@@ -2,7 +2,7 @@
 // the list's arrows, the chart drawn when the window shows, which window lies in front, and the
 // title bar kept in the viewport.
 import assert from "node:assert/strict";
-import { beforeEach, describe, test } from "node:test";
+import { afterEach, beforeEach, describe, test } from "node:test";
 
 import { falszywyKinemol, falszywyProgram, nacisnij, stronaTestowa, ustawRozmiar } from "./strona.mjs";
 
@@ -42,6 +42,9 @@ beforeEach(() => {
   ustawRozmiar(d.documentElement, { clientWidth: 1000, clientHeight: 700 });
   for (const id of ["o-programie", "statystyki"]) ustawRozmiar(d.getElementById(id), { offsetWidth: 400, offsetHeight: 300 });
 });
+
+// No error thrown in an event listener, which the page would report as uncaught.
+afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
 
 const zdarzenia = () => program.wywolania.map((w) => w[0]);
 const fokus = () => d.activeElement.id;
@@ -99,6 +102,30 @@ describe("The About window", () => {
       assert.deepEqual(zdarzenia(), p.zdarzenia);
     });
   }
+
+  test("a change set that leaves About out neither raises it nor takes the focus", () => {
+    d.getElementById("obszar").focus();
+    oProgramie.pokaz({});
+    assert.equal(fokus(), "obszar");
+  });
+
+  test("closed while the focus is elsewhere: the focus stays there", () => {
+    d.getElementById("List1").focus();
+    oProgramie.pokaz({ zamknij: true });
+    assert.equal(fokus(), "List1");
+  });
+
+  test("Alt with no letter presses no button", () => {
+    assert.equal(oProgramie.klawiszDostepu({ code: "F1", key: "F1", altKey: true }), false);
+    assert.deepEqual(zdarzenia(), []);
+  });
+
+  test("its client area and etched rule at their sizes: the rule's lines 1 and 2 pixels high", () => {
+    const styl = (id) => d.querySelector(id).style;
+    assert.deepEqual([styl("#o-programie .klient").width, styl("#o-programie .klient").height], ["400px", "267px"]);
+    assert.equal(styl("#Line1_1").height, "1px");
+    assert.equal(styl("#cmdOK").height, "20px");
+  });
 
   test("Alt and a button's key once the window is closed: not taken", () => {
     oProgramie.pokaz({ zamknij: true });
@@ -182,6 +209,13 @@ describe("The statistics window's list", () => {
     assert.equal(lista.hasAttribute("aria-activedescendant"), false);
   });
 
+  test("row 0 chosen is the active row; a click on the list but on no row chooses nothing", () => {
+    const lista = d.getElementById("List1");
+    assert.equal(lista.getAttribute("aria-activedescendant"), "List1-0");
+    lista.click();
+    assert.deepEqual(wybrane(), []);
+  });
+
   test("an empty list takes no arrow", () => {
     statystyki.pokaz({ lista: [] });
     assert.equal(nacisnij(d, "ArrowDown").defaultPrevented, false);
@@ -255,6 +289,22 @@ describe("The statistics window's content and chart", () => {
     assert.deepEqual(zdarzenia().filter((z) => z === "Form_DblClick"), ["Form_DblClick"]);
   });
 
+  test("a change set that leaves a part out changes nothing of it: shown, in place, Timer2 on", () => {
+    statystyki.pokaz({ widoczne: true, zaladowano: true, timer2: true });
+    statystyki.okno.przesun(30, 40);
+    statystyki.pokaz({});
+    assert.deepEqual([statystyki.element.hidden, statystyki.element.style.left, statystyki.element.style.top], [false, "30px", "40px"]);
+    s.zegar.przesun(2000);
+    assert.equal(program.wywolania.filter((w) => w[0] === "TykniecieTimer2").length, 2);
+  });
+
+  test("its client area with the theory's row, and the line under the chart 1 pixel high", () => {
+    const klient = d.querySelector("#statystyki .klient").style;
+    assert.deepEqual([klient.width, klient.height], ["500px", "420px"]);
+    assert.equal(d.getElementById("Line1").style.height, "1px");
+    assert.equal(d.getElementById("List1").style.height, "20px");
+  });
+
   test("loaded again: at its designed place; the close box reports", () => {
     statystyki.pokaz({ widoczne: true, zaladowano: true });
     assert.deepEqual([statystyki.element.style.left, statystyki.element.style.top], ["500px", "20px"]);
@@ -311,6 +361,12 @@ describe("A window in the page", () => {
     assert.equal(element.style.left, "150px");
     element.querySelector(".zamknij").click();
     assert.equal(zamkniecia, 1);
+  });
+
+  test("its frame in page pixels, the page scrolled", () => {
+    element.getBoundingClientRect = () => ({ left: 10.4, top: 20.6, width: 400, height: 300 });
+    Object.assign(s.okno, { scrollX: 5, scrollY: 7 });
+    assert.deepEqual(okno.ramka(), { x: 15, y: 28, szerokosc: 400, wysokosc: 300 });
   });
 
   test("shown and hidden as told; shown again, in front; the browser window shrunk, moved back into it", () => {

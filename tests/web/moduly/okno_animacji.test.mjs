@@ -2,7 +2,7 @@
 // area or device pixel ratio reported once to the program and given to the canvas, and the
 // picture's changed parts put into the canvas whole.
 import assert from "node:assert/strict";
-import { beforeEach, describe, test } from "node:test";
+import { afterEach, beforeEach, describe, test } from "node:test";
 
 import { falszywyKinemol, falszywyProgram, stronaTestowa, ustawRozmiar } from "./strona.mjs";
 
@@ -29,6 +29,9 @@ beforeEach(() => {
   ustawRozmiar(obszar, { clientWidth: 640.6, clientHeight: 480 });
   okno.pokaz({ pokaz: true });
 });
+
+// No error thrown in an event listener, which the page would report as uncaught.
+afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
 
 const zgloszoneRozmiary = () => program.wywolania.filter((w) => w[0] === "Form_Resize").map((w) => w.slice(1));
 
@@ -107,7 +110,52 @@ describe("The main window's picture", () => {
   });
 });
 
+describe("The main window's picture at a new size", () => {
+  const caly = (o) => [{ x: 0, y: 0, szerokosc: o.szerokosc, wysokosc: o.wysokosc }];
+  for (const [nazwa, rozmiar] of [["only its height", { wysokosc: 120 }], ["only its width", { szerokosc: 20 }]]) {
+    test(`${nazwa} changed, in the same memory: the canvas and the view of the bytes take it`, () => {
+      okno.pokaz({ obraz: caly(obraz) });
+      Object.assign(obraz, rozmiar);
+      obraz.bajty = new Uint8Array(obraz.bajty.buffer, 0, obraz.szerokosc * obraz.wysokosc * 4);
+      okno.pokaz({ obraz: caly(obraz) });
+      const widok = s.kontekst(okno.plotno).ile("putImageData").at(-1)[1];
+      assert.deepEqual([okno.plotno.width, okno.plotno.height], [obraz.szerokosc, obraz.wysokosc]);
+      assert.deepEqual([widok.width, widok.height], [obraz.szerokosc, obraz.wysokosc]);
+    });
+  }
+
+  test("the bytes moved within the memory: a new view", () => {
+    okno.pokaz({ obraz: caly(obraz) });
+    obraz.bajty = new Uint8Array(new ArrayBuffer(16 + 30 * 200 * 4), 16, 30 * 200 * 4);
+    const przesuniete = obraz.bajty;
+    okno.pokaz({ obraz: caly(obraz) });
+    obraz.bajty = new Uint8Array(przesuniete.buffer, 0, 30 * 200 * 4);
+    okno.pokaz({ obraz: caly(obraz) });
+    const widoki = s.kontekst(okno.plotno).ile("putImageData").map((w) => w[1].data);
+    assert.deepEqual(widoki.slice(1).map((v) => v.byteOffset), [16, 0]);
+  });
+
+  test("the same size: the canvas is not set again, which would clear what it shows", () => {
+    okno.pokaz({ obraz: caly(obraz) });
+    let ustawienia = 0;
+    for (const nazwa of ["width", "height"]) {
+      const opis = Object.getOwnPropertyDescriptor(s.okno.HTMLCanvasElement.prototype, nazwa);
+      Object.defineProperty(okno.plotno, nazwa, { get: () => opis.get.call(okno.plotno), set: (v) => { ustawienia++; opis.set.call(okno.plotno, v); } });
+    }
+    okno.pokaz({ obraz: [{ x: 0, y: 0, szerokosc: 4, wysokosc: 4 }] });
+    assert.equal(ustawienia, 0);
+  });
+});
+
 describe("The main window's change sets", () => {
+  test("a change set that leaves a part out changes nothing of it", () => {
+    okno.pokaz({ tytul: "Kulki", timer1: true });
+    okno.pokaz({});
+    s.zegar.przesun(100);
+    assert.equal(s.document.title, "Kulki");
+    assert.equal(program.wywolania.filter((w) => w[0] === "TykniecieTimer1").length, 4);
+  });
+
   test("Timer1 ticks the program at its interval, once per interval however often it is switched on", () => {
     okno.pokaz({ timer1: true });
     for (let i = 0; i < 100; ++i) {

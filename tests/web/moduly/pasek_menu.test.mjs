@@ -3,7 +3,7 @@
 // disabled or hidden), Enter, Space and Down running or opening, Esc closing and then leaving, the
 // access keys' letters in either case with and without Alt, and where the focus goes after.
 import assert from "node:assert/strict";
-import { beforeEach, describe, test } from "node:test";
+import { afterEach, beforeEach, describe, test } from "node:test";
 
 import { nacisnij, stronaTestowa } from "./strona.mjs";
 
@@ -52,6 +52,9 @@ beforeEach(() => {
   pasek.zbuduj(kMenu);
   obszar.focus();
 });
+
+// No error thrown in an event listener, which the page would report as uncaught.
+afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
 
 const przycisk = (nazwa) => d.querySelector(`#pasek-menu [data-nazwa="${nazwa}"]`);
 const fokus = () => d.activeElement.dataset.nazwa ?? d.activeElement.id;
@@ -249,6 +252,56 @@ describe("The menu bar from the keyboard", () => {
     assert.deepEqual([fokus(), wybrane], ["mnuStartStop", []]);
   });
 
+  test("built: the first item alone in the tab order, no entry in it", () => {
+    const wKolejnosci = [...d.querySelectorAll("#pasek-menu button")].filter((p) => p.tabIndex === 0);
+    assert.deepEqual(wKolejnosci.map((p) => p.dataset.nazwa), ["mnuStartStop"]);
+  });
+
+  test("Enter on the first entry of a drop-down runs it", () => {
+    pasek.wejdz(1);
+    klawisze("Enter", "Enter");
+    assert.deepEqual(wybrane, ["p1"]);
+  });
+
+  test("Esc on an item whose drop-down the mouse opened closes it and stays on the bar", () => {
+    przycisk("mnuPrezentacje").click();
+    klawisze("Escape");
+    assert.deepEqual([otwarte(), fokus()], [[], "mnuPrezentacje"]);
+  });
+
+  test("with Alt, Ctrl or Meta a drop-down takes no key", () => {
+    pasek.wejdz(1);
+    klawisze("Enter");
+    for (const opcje of [{ altKey: true }, { ctrlKey: true }, { metaKey: true }]) {
+      assert.equal(nacisnij(d, "ArrowDown", opcje).defaultPrevented, false);
+    }
+    assert.equal(fokus(), "p1");
+  });
+
+  test("after a command from the bar the focus goes back to where it was, anywhere in the page", () => {
+    const lista = d.getElementById("List1");
+    d.getElementById("statystyki").hidden = false;
+    lista.focus();
+    assert.equal(pasek.klawiszDostepu("p"), true);
+    klawisze("ArrowDown", "Enter");
+    assert.deepEqual([wybrane, fokus(), powroty], [["p3"], "List1", 0]);
+    lista.focus();
+    pasek.wejdz(0);
+    pasek.wejdz(2); // entered again from within the bar: still back to the list
+    klawisze("Escape");
+    assert.equal(fokus(), "List1");
+  });
+
+  test("a bar with nothing available, or a drop-down with no entry available, takes keys without failing", () => {
+    pasek.zbuduj([pozycja("a", "&A", { wlaczona: false }), pozycja("c", "&C", { widoczna: false })]);
+    pasek.wejdz(0);
+    assert.equal(fokus(), "obszar");
+    pasek.zbuduj([pozycja("b", "&B", { pozycje: [pozycja("b1", "B1", { wlaczona: false })] })]);
+    pasek.wejdz(0);
+    klawisze("Enter", "ArrowUp", "ArrowRight", "ArrowLeft");
+    assert.equal(fokus(), "b");
+  });
+
   test("Tab closes the drop-down and lets the focus go on", () => {
     pasek.wejdz(1);
     klawisze("Enter");
@@ -319,6 +372,29 @@ describe("The menu bar with the mouse", () => {
     pasek.wejdz(1);
     klawisze("Enter");
     obszar.focus();
+    assert.deepEqual(otwarte(), []);
+  });
+
+  test("a press on an item keeps the focus where it is, unless the item has it; pointing at an entry focuses it", () => {
+    const wcisnij = (e) => {
+      const z = new s.okno.MouseEvent("pointerdown", { bubbles: true, cancelable: true });
+      e.dispatchEvent(z);
+      return z.defaultPrevented;
+    };
+    assert.equal(wcisnij(przycisk("mnuStat")), true);
+    pasek.wejdz(0);
+    assert.equal(wcisnij(przycisk("mnuStartStop")), false);
+    przycisk("mnuPrezentacje").click();
+    przycisk("p3").dispatchEvent(new s.okno.MouseEvent("pointerenter"));
+    assert.equal(fokus(), "p3");
+    const wpisy = [...d.querySelectorAll("#pasek-menu .lista-wpis")];
+    assert.ok(wpisy.every((w) => w.tabIndex === -1), "no entry in the tab order");
+  });
+
+  test("a press and click on the open drop-down's own item closes it", () => {
+    przycisk("mnuPrezentacje").click();
+    przycisk("mnuPrezentacje").dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
+    przycisk("mnuPrezentacje").click();
     assert.deepEqual(otwarte(), []);
   });
 

@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { JSDOM } from "jsdom";
+import { JSDOM, VirtualConsole } from "jsdom";
 
 const kKorzen = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 const kHtml = readFileSync(path.join(kKorzen, "web/strona/index.html"), "utf8")
@@ -90,7 +90,11 @@ export class Zegar {
 // they run. Returns the window, the clock, the ResizeObservers and a way to change the device
 // pixel ratio as a zoom does.
 export function stronaTestowa({ pikseleUrzadzenia = 1 } = {}) {
-  const dom = new JSDOM(kHtml, { pretendToBeVisual: true });
+  // An error thrown in an event listener, which a browser reports as uncaught.
+  const nieobsluzone = [];
+  const konsola = new VirtualConsole();
+  konsola.on("jsdomError", (blad) => nieobsluzone.push(blad));
+  const dom = new JSDOM(kHtml, { pretendToBeVisual: true, virtualConsole: konsola });
   const w = dom.window;
   const g = globalThis;
   for (const nazwa of ["window", "document", "HTMLElement", "Element", "Node", "KeyboardEvent",
@@ -145,6 +149,7 @@ export function stronaTestowa({ pikseleUrzadzenia = 1 } = {}) {
     okno: w,
     document: w.document,
     bledy, // what reportError was given
+    nieobsluzone,
     zegar,
     kontekst: (plotno) => plotno.getContext("2d"),
     // Every ResizeObserver told that its element's size changed.
@@ -189,7 +194,9 @@ export function falszywyProgram(wlasne = {}) {
 // What the bound module gives the windows, as far as they use it; places in twips map to pixels
 // at 15 twips a pixel.
 export function falszywyKinemol(wlasne = {}) {
-  const miejsca = (nazwy) => Object.fromEntries(nazwy.map((n, i) => [n, [0, i * 300, 1200, 300]]));
+  // A line is given with no height, as the program gives it.
+  const miejsca = (nazwy) =>
+    Object.fromEntries(nazwy.map((n, i) => [n, [0, i * 300, 1200, n.startsWith("Line") ? 0 : 300]]));
   return {
     kInterwalTimer1: 25,
     kInterwalTimer2: 1000,

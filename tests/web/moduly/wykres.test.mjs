@@ -2,7 +2,7 @@
 // the count axis's labels and lines at every step, the bars, the theory's line and markers only
 // while shown, and the context menu's command.
 import assert from "node:assert/strict";
-import { beforeEach, describe, test } from "node:test";
+import { afterEach, beforeEach, describe, test } from "node:test";
 
 import { falszywyKinemol, nacisnij, stronaTestowa, ustawRozmiar } from "./strona.mjs";
 
@@ -56,6 +56,9 @@ describe("The chart's count axis", () => {
   });
 });
 
+// No error thrown in an event listener, which the page would report as uncaught.
+afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
+
 describe("The chart's bars and theory", () => {
   test("one bar per entry at its count, none for an empty entry", () => {
     wykres.dane = { slupki: [5, 0, 2.5], teoria: [], os: { gora: 5, krok: 1 } };
@@ -92,6 +95,26 @@ describe("The chart's canvas", () => {
       assert.deepEqual([a, d], [Math.round(415 * dpr) / 415, Math.round(270 * dpr) / 270]);
     });
   }
+
+  test("at a device pixel ratio of 2: lines one device pixel thick, on a device pixel's centre", () => {
+    nowy(2);
+    wykres.dane = { slupki: [1, 2], teoria: [], os: { gora: 3, krok: 1 } };
+    wykres.rysuj();
+    assert.equal(g().wywolania.find((w) => w[0] === "=lineWidth")[1], 0.5);
+    const siatka = g().ile("lineTo").filter((w) => w[1] === prawo).map((w) => w[2]);
+    const naSrodku = (y) => (Math.round(y * 2 - 0.5) + 0.5) / 2;
+    assert.deepEqual(siatka.slice(0, 3), [1, 2, 3].map((v) => naSrodku(dol - (v / 3) * (dol - gora))));
+  });
+
+  test("a new height alone: the canvas takes it", () => {
+    wykres.rysuj();
+    ustawRozmiar(plotno, { clientHeight: 100 });
+    wykres.rysuj();
+    assert.deepEqual([plotno.width, plotno.height], [415, 100]);
+    ustawRozmiar(plotno, { clientWidth: 300 });
+    wykres.rysuj();
+    assert.deepEqual([plotno.width, plotno.height], [300, 100]);
+  });
 
   test("a new device pixel ratio redraws it at the new resolution", () => {
     wykres.rysuj();
