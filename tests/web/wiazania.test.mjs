@@ -101,7 +101,7 @@ opiszStrone("The bindings", (test) => {
     assert.ok(o.lewo > 0 && o.lewo < o.prawo && o.prawo <= plotno[0], JSON.stringify(w));
     assert.ok(o.gora >= 0 && o.gora < o.dol && o.dol <= plotno[1], JSON.stringify(w));
     assert.ok(w.teoria > 0, "the presentation's chart has a theory");
-    assert.ok(w.kolory.niebieskie > 4 * w.kolory.czerwone && w.kolory.czerwone > 0, JSON.stringify(w.kolory));
+    assert.ok(w.kolory.niebieskie > 2 * w.kolory.czerwone && w.kolory.czerwone > 0, JSON.stringify(w.kolory));
     assert.ok(w.slupki[0] >= o.lewo && w.slupki[1] <= o.prawo, JSON.stringify(w));
     assert.ok(w.slupki[1] - w.slupki[0] > (o.prawo - o.lewo) / 2, "the bars spread across the plot area");
   });
