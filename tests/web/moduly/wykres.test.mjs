@@ -46,6 +46,22 @@ describe("The chart's count axis", () => {
     });
   }
 
+  test("the labels right of nothing but the axis, each with its tick from the axis outwards", () => {
+    wykres.dane = { slupki: [1], teoria: [], os: { gora: 5, krok: 1 } };
+    wykres.rysuj();
+    assert.ok(g().ile("fillText").every((w) => w[2] === lewo - 5));
+    const kreski = g().ile("moveTo").filter((w) => w[1] === lewo - 3);
+    assert.equal(kreski.length, 6);
+  });
+
+  test("no grid line on the frame's right edge when the bars divide evenly", () => {
+    wykres.dane = { slupki: [1, 2, 3, 4], teoria: [], os: { gora: 5, krok: 1 } };
+    wykres.rysuj();
+    const pionowe = g().ile("moveTo").filter((w) => w[2] === gora && w[1] !== lewo + 0.5);
+    const naSrodku = (v) => Math.round(v - 0.5) + 0.5; // of a device pixel, at a ratio of 1
+    assert.deepEqual(pionowe.map((w) => w[1]), [naSrodku(lewo + (prawo - lewo) / 2)]);
+  });
+
   test("a grid line across the chart at every step above 0 and after every so many bars", () => {
     wykres.dane = { slupki: [1, 2, 3, 4, 5], teoria: [], os: { gora: 5, krok: 1 } };
     wykres.rysuj();
@@ -77,6 +93,12 @@ describe("The chart's bars and theory", () => {
     assert.equal(luki.length, 3);
     assert.deepEqual(luki.map((w) => w[2]), [1, 4, 2].map((v) => dol - (v / 5) * (dol - gora)));
     assert.ok(g().wywolania.some((w) => w[0] === "=strokeStyle" && w[1] === kWyglad.kolorTeorii));
+    // One line from the first entry through the others, then round markers of their diameter.
+    const x = (k) => lewo + ((k + 0.5) / 3) * (prawo - lewo);
+    const y = (v) => dol - (v / 5) * (dol - gora);
+    const linia = g().wywolania.filter((w) => ["moveTo", "lineTo"].includes(w[0])).slice(-3);
+    assert.deepEqual(linia, [["moveTo", x(0), y(1)], ["lineTo", x(1), y(4)], ["lineTo", x(2), y(2)]]);
+    assert.deepEqual(luki[0].slice(1), [x(0), y(1), kWyglad.srednicaZnacznika / 2, 0, 2 * Math.PI]);
     g().wyczysc();
     wykres.pokazTeorie(false);
     wykres.rysuj();
@@ -148,10 +170,43 @@ describe("The chart's context menu", () => {
   });
 
   for (const klawisz of ["Escape", "Tab"]) {
-    test(`${klawisz} closes it without choosing`, () => {
+    test(`${klawisz} closes it without choosing, the focus back on the chart`, () => {
       otworz();
       const e = nacisnij(s.document, klawisz);
       assert.deepEqual([menu().hidden, przelaczenia, e.defaultPrevented], [true, [], true]);
+      assert.equal(s.document.activeElement, plotno);
     });
   }
+
+  test("Space chooses as Enter does; another key is left alone", () => {
+    otworz();
+    assert.equal(nacisnij(s.document, "x").defaultPrevented, false);
+    assert.equal(menu().hidden, false);
+    nacisnij(s.document, " ");
+    assert.deepEqual([menu().hidden, przelaczenia], [true, [false]]);
+  });
+
+  test("opened at the pointer, or from the keyboard at the chart's corner, within the window", () => {
+    menu().parentElement.getBoundingClientRect = () => ({ left: 100, top: 50 });
+    plotno.getBoundingClientRect = () => ({ left: 110, top: 80 });
+    otworz();
+    assert.deepEqual([menu().style.left, menu().style.top], [`${30 - 100}px`, `${40 - 50}px`]);
+    plotno.dispatchEvent(new s.okno.MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+    assert.deepEqual([menu().style.left, menu().style.top], ["18px", "38px"]);
+    for (const opcje of [{ clientX: 5 }, { clientY: 5 }]) {
+      plotno.dispatchEvent(new s.okno.MouseEvent("contextmenu", { bubbles: true, cancelable: true, ...opcje }));
+      assert.deepEqual([menu().style.left, menu().style.top], [`${(opcje.clientX ?? 0) - 100}px`, `${(opcje.clientY ?? 0) - 50}px`]);
+    }
+  });
+
+  test("closed by a press elsewhere or the focus leaving it, not by a press on it", () => {
+    otworz();
+    polecenie().dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
+    assert.equal(menu().hidden, false);
+    s.document.getElementById("List1").dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
+    assert.equal(menu().hidden, true);
+    otworz();
+    s.document.getElementById("List1").focus();
+    assert.equal(menu().hidden, true);
+  });
 });
