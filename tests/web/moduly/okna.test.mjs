@@ -212,6 +212,8 @@ describe("The statistics window's list", () => {
   test("row 0 chosen is the active row; a click on the list but on no row chooses nothing", () => {
     const lista = d.getElementById("List1");
     assert.equal(lista.getAttribute("aria-activedescendant"), "List1-0");
+    assert.equal(d.getElementById("List1-0")?.textContent, "prędkość");
+    assert.deepEqual([...lista.children].map((o) => o.getAttribute("role")), ["option", "option", "option"]);
     lista.click();
     assert.deepEqual(wybrane(), []);
   });
@@ -241,6 +243,7 @@ describe("The statistics window's content and chart", () => {
     assert.equal(d.getElementById("statystyki-tytul").textContent, kTresc.tytul);
     assert.equal(d.getElementById("LblLiczbaCzastek").textContent, "Liczba cząstek: 100");
     assert.equal(d.getElementById("LblRozkladTeoretyczny").textContent, "Rozkład Maxwella");
+    assert.deepEqual([d.getElementById("LblNaWykresie0").className, d.getElementById("LblLiczbaCzastek").className], ["etykieta podzialka", "etykieta"]);
     const tekst = d.getElementById("Text1");
     assert.equal(tekst.value, kTresc.text1);
     tekst.setSelectionRange(1, 3);

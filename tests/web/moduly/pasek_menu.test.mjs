@@ -398,6 +398,22 @@ describe("The menu bar with the mouse", () => {
     assert.deepEqual(otwarte(), []);
   });
 
+  test("its roles and states: a menubar of menuitems, each drop-down a menu it controls, collapsed", () => {
+    const pozycjaPaska = przycisk("mnuPrezentacje");
+    const lista = d.getElementById(pozycjaPaska.getAttribute("aria-controls"));
+    assert.deepEqual(
+      [pozycjaPaska.type, pozycjaPaska.getAttribute("role"), pozycjaPaska.getAttribute("aria-haspopup"), pozycjaPaska.getAttribute("aria-expanded")],
+      ["button", "menuitem", "menu", "false"],
+    );
+    assert.deepEqual([lista.getAttribute("role"), lista.className, lista.hidden], ["menu", "lista-menu", true]);
+    assert.equal(pozycjaPaska.parentElement.getAttribute("role"), "none");
+    assert.equal(pozycjaPaska.parentElement.className, "pasek-miejsce");
+    const wpis = przycisk("p1");
+    assert.deepEqual([wpis.type, wpis.getAttribute("role"), wpis.className], ["button", "menuitem", "lista-wpis"]);
+    assert.equal(przycisk("mnuOKinemol").hasAttribute("aria-keyshortcuts"), false);
+    assert.equal(wpis.hasAttribute("aria-keyshortcuts"), false, "an entry's key needs its drop-down open");
+  });
+
   test("the captions show their access keys underlined, && as an ampersand", () => {
     pasek.zbuduj([pozycja("a", "Ź&ródła"), pozycja("b", "A && B")]);
     assert.equal(przycisk("a").innerHTML, 'Ź<span class="klawisz">r</span>ódła');
