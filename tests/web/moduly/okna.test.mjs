@@ -1,0 +1,387 @@
+// The statistics and About windows and the window in the page under them: their keys and focus,
+// the list's arrows, the chart drawn when the window shows, which window lies in front, and the
+// title bar kept in the viewport.
+import assert from "node:assert/strict";
+import { afterEach, beforeEach, describe, test } from "node:test";
+
+import { falszywyKinemol, falszywyProgram, nacisnij, stronaTestowa, ustawRozmiar } from "./strona.mjs";
+
+const { OknoOProgramie } = await import("../../../web/strona/okno_o_programie.js");
+const { OknoStatystyk } = await import("../../../web/strona/okno_statystyk.js");
+const { OknoWStronie } = await import("../../../web/strona/okno_w_stronie.js");
+const { Uklad } = await import("../../../web/strona/uklad.js");
+
+let s;
+let d;
+let program;
+let oProgramie;
+let statystyki;
+
+const kTekstyOProgramie = {
+  tytul: "O programie Kinemol",
+  etykiety: { lblTitle: "Kinemol", lblVersion: "Wersja 1.0" },
+  przyciski: { cmdOK: "OK", cmdSysInfo: "&Informacje o systemie..." },
+};
+const kTresc = {
+  tytul: "Statystyka: prędkość",
+  etykiety: { LblNaWykresie0: "0", LblLiczbaCzastek: "Liczba cząstek: 100" },
+  text1: "1-2: 5\n2-3: 7",
+  wykres: { slupki: [1, 4, 2], teoria: [2, 3, 2], opisTeorii: "Rozkład Maxwella", os: { gora: 5, krok: 1 } },
+};
+
+beforeEach(() => {
+  s = stronaTestowa();
+  d = s.document;
+  program = falszywyProgram();
+  const kinemol = falszywyKinemol();
+  const uklad = new Uklad(kinemol);
+  d.getElementById("glowne").hidden = false;
+  oProgramie = new OknoOProgramie(kinemol, program, d.getElementById("o-programie"), uklad);
+  statystyki = new OknoStatystyk(kinemol, program, d.getElementById("statystyki"), uklad, () => ({ x: 0, y: 0, szerokosc: 640, wysokosc: 480 }));
+  ustawRozmiar(d.getElementById("MSChart1"), { clientWidth: 415, clientHeight: 270 });
+  ustawRozmiar(d.documentElement, { clientWidth: 1000, clientHeight: 700 });
+  for (const id of ["o-programie", "statystyki"]) ustawRozmiar(d.getElementById(id), { offsetWidth: 400, offsetHeight: 300 });
+});
+
+// No error thrown in an event listener, which the page would report as uncaught.
+afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
+
+const zdarzenia = () => program.wywolania.map((w) => w[0]);
+const fokus = () => d.activeElement.id;
+
+describe("The About window", () => {
+  beforeEach(() => {
+    d.getElementById("obszar").focus();
+    oProgramie.pokaz({ otworz: kTekstyOProgramie });
+  });
+
+  test("opens with its texts, at its place, OK focused; closed, gives the focus back", () => {
+    assert.equal(oProgramie.widoczne, true);
+    assert.equal(d.getElementById("o-programie-tytul").textContent, "O programie Kinemol");
+    assert.equal(d.getElementById("lblVersion").textContent, "Wersja 1.0");
+    assert.equal(d.getElementById("cmdSysInfo").textContent, "Informacje o systemie...");
+    assert.equal(fokus(), "cmdOK");
+    assert.equal(d.getElementById("o-programie").style.left, "100px");
+    oProgramie.pokaz({ zamknij: true });
+    assert.deepEqual([oProgramie.widoczne, fokus()], [false, "obszar"]);
+  });
+
+  const klawisze = [
+    { klawisz: "Enter", na: "cmdOK", zdarzenia: ["cmdOK_Click"] },
+    { klawisz: "Enter", na: "cmdSysInfo", zdarzenia: ["cmdSysInfo_Click"], opis: "presses that button, not OK" },
+    { klawisz: " ", na: "cmdSysInfo", zdarzenia: [], opis: "left to the button itself" },
+    { klawisz: "Escape", na: "cmdSysInfo", zdarzenia: ["cmdOK_Click"] },
+    { klawisz: "Escape", na: "o-programie", zdarzenia: ["cmdOK_Click"] },
+    { klawisz: "Enter", na: "o-programie", zdarzenia: ["cmdOK_Click"] },
+    { klawisz: "Enter", na: "cmdOK", opcje: { altKey: true }, zdarzenia: [] },
+    { klawisz: "Escape", na: "cmdOK", opcje: { ctrlKey: true }, zdarzenia: [] },
+    { klawisz: "x", na: "cmdOK", zdarzenia: [] },
+  ];
+  for (const p of klawisze) {
+    const z = p.opcje ? ` with ${Object.keys(p.opcje)[0]}` : "";
+    test(`${JSON.stringify(p.klawisz)}${z} on ${p.na}${p.opis ? `: ${p.opis}` : ""}`, () => {
+      const cel = d.getElementById(p.na);
+      cel.focus();
+      const e = nacisnij(d, p.klawisz, p.opcje ?? {}, cel);
+      // As a browser does, Enter on a button clicks it unless its default is prevented.
+      if (p.klawisz === "Enter" && !e.defaultPrevented && cel.tagName === "BUTTON" && !p.opcje) cel.click();
+      assert.deepEqual(zdarzenia(), p.zdarzenia);
+    });
+  }
+
+  const dostepu = [
+    { fokus: "cmdOK", code: "KeyI", key: "i", wynik: true, zdarzenia: ["cmdSysInfo_Click"] },
+    { fokus: "cmdOK", code: "KeyI", key: "ı", wynik: true, zdarzenia: ["cmdSysInfo_Click"], opis: "whatever Alt makes of the key" },
+    { fokus: "cmdSysInfo", code: "KeyS", key: "s", wynik: false, zdarzenia: [], opis: "no button's key" },
+    { fokus: "obszar", code: "KeyI", key: "i", wynik: false, zdarzenia: [], opis: "the focus in the main window" },
+  ];
+  for (const p of dostepu) {
+    test(`Alt+${p.key} with the focus on ${p.fokus}${p.opis ? ` (${p.opis})` : ""}`, () => {
+      d.getElementById(p.fokus).focus();
+      assert.equal(oProgramie.klawiszDostepu({ code: p.code, key: p.key, altKey: true }), p.wynik);
+      assert.deepEqual(zdarzenia(), p.zdarzenia);
+    });
+  }
+
+  test("a change set that leaves About out neither raises it nor takes the focus", () => {
+    d.getElementById("obszar").focus();
+    oProgramie.pokaz({});
+    assert.equal(fokus(), "obszar");
+  });
+
+  test("closed while the focus is elsewhere: the focus stays there", () => {
+    d.getElementById("List1").focus();
+    oProgramie.pokaz({ zamknij: true });
+    assert.equal(fokus(), "List1");
+  });
+
+  test("Alt with no letter presses no button", () => {
+    assert.equal(oProgramie.klawiszDostepu({ code: "F1", key: "F1", altKey: true }), false);
+    assert.deepEqual(zdarzenia(), []);
+  });
+
+  test("its client area and etched rule at their sizes: the rule's lines 1 and 2 pixels high", () => {
+    const styl = (id) => d.querySelector(id).style;
+    assert.deepEqual([styl("#o-programie .klient").width, styl("#o-programie .klient").height], ["400px", "267px"]);
+    assert.equal(styl("#Line1_1").height, "1px");
+    assert.equal(styl("#cmdOK").height, "20px");
+  });
+
+  test("Alt and a button's key once the window is closed: not taken", () => {
+    oProgramie.pokaz({ zamknij: true });
+    d.getElementById("cmdOK").focus();
+    assert.equal(oProgramie.klawiszDostepu({ code: "KeyI", key: "i", altKey: true }), false);
+  });
+
+  test("its buttons and close box report to the program", () => {
+    d.getElementById("cmdOK").click();
+    d.getElementById("cmdSysInfo").click();
+    d.querySelector("#o-programie .zamknij").click();
+    assert.deepEqual(zdarzenia(), ["cmdOK_Click", "cmdSysInfo_Click", "ZamknijOProgramie"]);
+  });
+});
+
+const zIndex = (id) => Number(d.getElementById(id).style.zIndex);
+
+describe("Which window lies in front", () => {
+  test("a statistics window shown again comes to the front over About", () => {
+    statystyki.pokaz({ widoczne: true, zaladowano: true });
+    oProgramie.pokaz({ otworz: kTekstyOProgramie });
+    assert.ok(zIndex("o-programie") > zIndex("statystyki"));
+    statystyki.pokaz({ widoczne: false });
+    statystyki.pokaz({ widoczne: true });
+    assert.ok(zIndex("statystyki") > zIndex("o-programie"));
+  });
+
+  test("About brought back comes to the front with OK focused; a press on a window brings it forward", () => {
+    oProgramie.pokaz({ otworz: kTekstyOProgramie });
+    statystyki.pokaz({ widoczne: true });
+    d.getElementById("List1").focus();
+    oProgramie.pokaz({ przywolaj: true });
+    assert.ok(zIndex("o-programie") > zIndex("statystyki"));
+    assert.equal(fokus(), "cmdOK");
+    d.getElementById("Text1").dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
+    assert.ok(zIndex("statystyki") > zIndex("o-programie"));
+    const przed = zIndex("statystyki");
+    d.getElementById("List1").dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
+    assert.equal(zIndex("statystyki"), przed, "already in front: no new layer");
+  });
+});
+
+describe("The statistics window's list", () => {
+  beforeEach(() => {
+    statystyki.pokaz({ widoczne: true, lista: ["prędkość", "energia", "droga"], wybrany: 0 });
+    d.getElementById("List1").focus();
+  });
+
+  const wybrane = () => program.wywolania.filter((w) => w[0] === "List1_Click").map((w) => w[1]);
+  const przypadki = [
+    { wybrany: 0, klawisz: "ArrowUp", wybrane: [], opis: "the first row keeps it" },
+    { wybrany: 0, klawisz: "ArrowDown", wybrane: [1] },
+    { wybrany: 1, klawisz: "ArrowUp", wybrane: [0] },
+    { wybrany: 2, klawisz: "ArrowDown", wybrane: [], opis: "the last row keeps it" },
+    { wybrany: 2, klawisz: "Home", wybrane: [0] },
+    { wybrany: 0, klawisz: "End", wybrane: [2] },
+    { wybrany: 0, klawisz: "Home", wybrane: [] },
+    { wybrany: -1, klawisz: "ArrowDown", wybrane: [0], opis: "none chosen yet" },
+    { wybrany: -1, klawisz: "ArrowUp", wybrane: [0], opis: "none chosen yet" },
+    { wybrany: 0, klawisz: "ArrowDown", opcje: { altKey: true }, wybrane: [] },
+    { wybrany: 0, klawisz: "x", wybrane: [] },
+  ];
+  for (const p of przypadki) {
+    test(`${p.klawisz}${p.opcje ? " with Alt" : ""} on row ${p.wybrany}${p.opis ? `: ${p.opis}` : ""}`, () => {
+      statystyki.pokaz({ wybrany: p.wybrany });
+      const e = nacisnij(d, p.klawisz, p.opcje ?? {});
+      assert.deepEqual(wybrane(), p.wybrane);
+      assert.equal(e.defaultPrevented, !p.opcje && p.klawisz !== "x");
+    });
+  }
+
+  test("the row chosen as the program says, kept when the list is filled again; a click chooses", () => {
+    statystyki.pokaz({ wybrany: 1 });
+    statystyki.pokaz({ lista: ["a", "b", "c"] });
+    const lista = d.getElementById("List1");
+    assert.deepEqual([...lista.children].map((o) => o.getAttribute("aria-selected")), ["false", "true", "false"]);
+    assert.equal(lista.getAttribute("aria-activedescendant"), "List1-1");
+    lista.children[2].click();
+    assert.deepEqual(wybrane(), [2]);
+    statystyki.pokaz({ wybrany: -1 });
+    assert.equal(lista.hasAttribute("aria-activedescendant"), false);
+  });
+
+  test("row 0 chosen is the active row; a click on the list but on no row chooses nothing", () => {
+    const lista = d.getElementById("List1");
+    assert.equal(lista.getAttribute("aria-activedescendant"), "List1-0");
+    assert.equal(d.getElementById("List1-0")?.textContent, "prędkość");
+    assert.deepEqual([...lista.children].map((o) => o.getAttribute("role")), ["option", "option", "option"]);
+    lista.click();
+    assert.deepEqual(wybrane(), []);
+  });
+
+  test("an empty list takes no arrow", () => {
+    statystyki.pokaz({ lista: [] });
+    assert.equal(nacisnij(d, "ArrowDown").defaultPrevented, false);
+    assert.deepEqual(wybrane(), []);
+  });
+});
+
+describe("The statistics window's content and chart", () => {
+  const wykres = () => s.kontekst(d.getElementById("MSChart1"));
+  const rysunki = () => wykres().ile("clearRect").length;
+
+  test("shown while stopped (no tick to come), the chart is drawn at once", () => {
+    statystyki.pokaz({ tresc: kTresc, teoria: true });
+    const przed = rysunki();
+    statystyki.pokaz({ widoczne: true });
+    assert.equal(rysunki(), przed + 1);
+    statystyki.pokaz({ odmaluj: true });
+    assert.equal(rysunki(), przed + 2);
+  });
+
+  test("its content: title, labels, text and chart; the text set again only when it changed", () => {
+    statystyki.pokaz({ widoczne: true, tresc: kTresc, teoria: true });
+    assert.equal(d.getElementById("statystyki-tytul").textContent, kTresc.tytul);
+    assert.equal(d.getElementById("LblLiczbaCzastek").textContent, "Liczba cząstek: 100");
+    assert.equal(d.getElementById("LblRozkladTeoretyczny").textContent, "Rozkład Maxwella");
+    assert.deepEqual([d.getElementById("LblNaWykresie0").className, d.getElementById("LblLiczbaCzastek").className], ["etykieta podzialka", "etykieta"]);
+    const tekst = d.getElementById("Text1");
+    assert.equal(tekst.value, kTresc.text1);
+    tekst.setSelectionRange(1, 3);
+    statystyki.pokaz({ tresc: { ...kTresc } });
+    assert.deepEqual([tekst.selectionStart, tekst.selectionEnd], [1, 3], "what the user selected stays");
+    assert.deepEqual(statystyki.wykres.dane, kTresc.wykres);
+  });
+
+  test("the theory turned off: its row hidden, its line and markers no longer drawn; on again, drawn", () => {
+    statystyki.pokaz({ widoczne: true, tresc: kTresc, teoria: true });
+    const czerwone = () => wykres().wywolania.filter((w) => w[0] === "arc").length;
+    wykres().wyczysc();
+    statystyki.pokaz({ odmaluj: true });
+    assert.equal(czerwone(), 3, "a marker at each entry");
+    assert.ok(wykres().wywolania.some((w) => w[0] === "=strokeStyle" && w[1] === "#ff0000"));
+    wykres().wyczysc();
+    statystyki.pokaz({ teoria: false });
+    assert.equal(rysunki(), 1, "drawn again at once");
+    assert.equal(czerwone(), 0);
+    assert.ok(!wykres().wywolania.some((w) => w[0] === "=strokeStyle" && w[1] === "#ff0000"));
+    assert.equal(d.getElementById("LblRozkladTeoretyczny").hidden, true);
+    assert.equal(d.querySelector('#statystyki [role="menuitemcheckbox"]').getAttribute("aria-checked"), "false");
+    statystyki.pokaz({ teoria: true });
+    assert.equal(czerwone(), 3);
+  });
+
+  test("Timer2 refreshes the window every interval while on, one beat however often switched on", () => {
+    statystyki.pokaz({ timer2: true });
+    s.zegar.przesun(500);
+    statystyki.pokaz({ timer2: true });
+    s.zegar.przesun(2600);
+    const tykniecia = () => program.wywolania.filter((w) => w[0] === "TykniecieTimer2").length;
+    assert.equal(tykniecia(), 3);
+    statystyki.pokaz({ timer2: false });
+    s.zegar.przesun(5000);
+    assert.equal(tykniecia(), 3);
+  });
+
+  test("a double-click on the window reports itself; on the list or the text it is theirs", () => {
+    const dwa = (id) => d.getElementById(id).dispatchEvent(new s.okno.MouseEvent("dblclick", { bubbles: true }));
+    statystyki.pokaz({ widoczne: true, lista: ["a"] });
+    dwa("LblLiczbaCzastek");
+    dwa("List1");
+    d.getElementById("List1").children[0].dispatchEvent(new s.okno.MouseEvent("dblclick", { bubbles: true }));
+    dwa("Text1");
+    assert.deepEqual(zdarzenia().filter((z) => z === "Form_DblClick"), ["Form_DblClick"]);
+  });
+
+  test("a change set that leaves a part out changes nothing of it: shown, in place, Timer2 on", () => {
+    statystyki.pokaz({ widoczne: true, zaladowano: true, timer2: true });
+    statystyki.okno.przesun(30, 40);
+    statystyki.pokaz({});
+    assert.deepEqual([statystyki.element.hidden, statystyki.element.style.left, statystyki.element.style.top], [false, "30px", "40px"]);
+    s.zegar.przesun(2000);
+    assert.equal(program.wywolania.filter((w) => w[0] === "TykniecieTimer2").length, 2);
+  });
+
+  test("its client area with the theory's row, and the line under the chart 1 pixel high", () => {
+    const klient = d.querySelector("#statystyki .klient").style;
+    assert.deepEqual([klient.width, klient.height], ["500px", "420px"]);
+    assert.equal(d.getElementById("Line1").style.height, "1px");
+    assert.equal(d.getElementById("List1").style.height, "20px");
+  });
+
+  test("loaded again: at its designed place; the close box reports", () => {
+    statystyki.pokaz({ widoczne: true, zaladowano: true });
+    assert.deepEqual([statystyki.element.style.left, statystyki.element.style.top], ["500px", "20px"]);
+    d.querySelector("#statystyki .zamknij").click();
+    assert.deepEqual(zdarzenia(), ["ZamknijStatystyki"]);
+  });
+});
+
+describe("A window in the page", () => {
+  let element;
+  let okno;
+  let zamkniecia;
+
+  beforeEach(() => {
+    element = d.getElementById("o-programie");
+    zamkniecia = 0;
+    okno = new OknoWStronie(element, () => zamkniecia++);
+    ustawRozmiar(d.documentElement, { clientWidth: 1000, clientHeight: 700 });
+    ustawRozmiar(element, { offsetWidth: 400, offsetHeight: 300 });
+    ustawRozmiar(element.querySelector(".pasek-tytulu"), { offsetHeight: 20 });
+    okno.pokaz(true);
+  });
+
+  const miejsca = [
+    { do: [100, 50], jest: [100, 50] },
+    { do: [-1000, 50], jest: [48 - 400, 50], opis: "a piece of the title bar left in view on the left" },
+    { do: [2000, 50], jest: [1000 - 48, 50], opis: "on the right" },
+    { do: [100, -30], jest: [100, 0], opis: "the title bar not above the viewport" },
+    { do: [100, 900], jest: [100, 700 - 20], opis: "nor below it" },
+  ];
+  for (const p of miejsca) {
+    test(`moved to ${p.do}${p.opis ? `: ${p.opis}` : ""}`, () => {
+      okno.przesun(...p.do);
+      assert.deepEqual([element.style.left, element.style.top], p.jest.map((v) => `${v}px`));
+    });
+  }
+
+  test("dragged by its title bar with the main button; not by its close box", () => {
+    const pasek = element.querySelector(".pasek-tytulu");
+    pasek.setPointerCapture = () => {};
+    ustawRozmiar(element, { offsetLeft: 100, offsetTop: 50 });
+    const wskaznik = (cel, typ, x, y, button = 0) =>
+      cel.dispatchEvent(new s.okno.MouseEvent(typ, { bubbles: true, cancelable: true, clientX: x, clientY: y, button }));
+    wskaznik(pasek, "pointerdown", 10, 10);
+    wskaznik(pasek, "pointermove", 60, 40);
+    assert.deepEqual([element.style.left, element.style.top], ["150px", "80px"]);
+    wskaznik(pasek, "pointerup", 60, 40);
+    wskaznik(pasek, "pointermove", 500, 400);
+    assert.equal(element.style.left, "150px", "released: no longer moves");
+    wskaznik(pasek, "pointerdown", 10, 10, 2);
+    wskaznik(pasek, "pointermove", 30, 30);
+    wskaznik(element.querySelector(".zamknij"), "pointerdown", 10, 10);
+    wskaznik(pasek, "pointermove", 30, 30);
+    assert.equal(element.style.left, "150px");
+    element.querySelector(".zamknij").click();
+    assert.equal(zamkniecia, 1);
+  });
+
+  test("its frame in page pixels, the page scrolled", () => {
+    element.getBoundingClientRect = () => ({ left: 10.4, top: 20.6, width: 400, height: 300 });
+    Object.assign(s.okno, { scrollX: 5, scrollY: 7 });
+    assert.deepEqual(okno.ramka(), { x: 15, y: 28, szerokosc: 400, wysokosc: 300 });
+  });
+
+  test("shown and hidden as told; shown again, in front; the browser window shrunk, moved back into it", () => {
+    okno.pokaz(false);
+    assert.equal(okno.widoczne, false);
+    const inne = new OknoWStronie(d.getElementById("statystyki"), () => {});
+    inne.pokaz(true);
+    okno.pokaz(true);
+    assert.ok(zIndex("o-programie") > zIndex("statystyki"));
+    ustawRozmiar(element, { offsetLeft: 900, offsetTop: 650 });
+    ustawRozmiar(d.documentElement, { clientWidth: 500, clientHeight: 400 });
+    s.okno.dispatchEvent(new s.okno.Event("resize"));
+    assert.deepEqual([element.style.left, element.style.top], [`${500 - 48}px`, `${400 - 20}px`]);
+  });
+});
