@@ -230,6 +230,25 @@ export function falszywyKinemol(wlasne = {}) {
     MiejsceOknaStatystyk: () => ({ x: 500, y: 20 }),
     MiejsceOknaOProgramie: () => ({ x: 100, y: 80 }),
     NaEkranie: (m) => m,
+    // The page's layout: the main window at the page's top left, the statistics window at its
+    // designed place beside it, or where the user put it.
+    kSzerokoscKlientaGlownego: 9600,
+    kWysokoscKlientaGlownego: 7200,
+    UlozStrone: ({ miejsceUzytkownika }) => ({
+      skala: 1,
+      glowne: { x: 0, y: 0, szerokosc: 640, wysokosc: 480 },
+      skalaStatystyk: 1,
+      statystyki: { ...(miejsceUzytkownika ?? { x: 500, y: 20 }), szerokosc: 400, wysokosc: 300 },
+      naMiejscuUzytkownika: miejsceUzytkownika !== undefined,
+    }),
+    // As the program decides it: whole logical pixels at the scale, device pixels to one of them.
+    RysunekWSkali: (szerokosc, wysokosc, skala, gestosc) => ({
+      szerokosc: Math.max(Math.floor(szerokosc / skala), 1),
+      wysokosc: Math.max(Math.floor(wysokosc / skala), 1),
+      pikseleUrzadzenia: gestosc * skala,
+    }),
+    // The one English text the program shows.
+    PoAngielsku: (tekst) => tekst.includes("System Info"),
     ...wlasne,
   };
 }
