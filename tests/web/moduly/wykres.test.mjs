@@ -15,10 +15,16 @@ let przelaczenia;
 const kWyglad = { ...falszywyKinemol().WygladWykresu(), krokSiatki: () => 2 };
 const { lewo, prawo, gora, dol } = kWyglad.obszar;
 
-function nowy(dpr) {
+// The canvas's size as laid out in its window, and on the page, where the window's scale zooms it.
+function ustawPlotno({ szerokosc = plotno.clientWidth, wysokosc = plotno.clientHeight, skala = 1 }) {
+  ustawRozmiar(plotno, { clientWidth: szerokosc, clientHeight: wysokosc });
+  plotno.getBoundingClientRect = () => ({ left: 0, top: 0, width: szerokosc * skala, height: wysokosc * skala });
+}
+
+function nowy(dpr, skala = 1) {
   s = stronaTestowa({ pikseleUrzadzenia: dpr });
   plotno = s.document.getElementById("MSChart1");
-  ustawRozmiar(plotno, { clientWidth: 415, clientHeight: 270 });
+  ustawPlotno({ szerokosc: 415, wysokosc: 270, skala });
   przelaczenia = [];
   wykres = new Wykres(plotno, s.document.querySelector("#statystyki .menu-podreczne"), kWyglad, (w) => przelaczenia.push(w), "Rozkład teoretyczny");
 }
@@ -108,13 +114,15 @@ describe("The chart's bars and theory", () => {
 });
 
 describe("The chart's canvas", () => {
-  for (const dpr of [1, 1.25, 2]) {
-    test(`at a device pixel ratio of ${dpr}: a canvas pixel to a device pixel, drawn in page pixels`, () => {
-      nowy(dpr);
+  for (const [dpr, skala] of [[1, 1], [1.25, 1], [2, 1], [1, 1.5], [1.25, 2]]) {
+    const wSkali = skala === 1 ? "" : `, its window at a scale of ${skala}`;
+    test(`at a device pixel ratio of ${dpr}${wSkali}: a canvas pixel to a device pixel, drawn in page pixels`, () => {
+      nowy(dpr, skala);
       wykres.rysuj();
-      assert.deepEqual([plotno.width, plotno.height], [Math.round(415 * dpr), Math.round(270 * dpr)]);
+      const [w, h] = [Math.round(415 * skala * dpr), Math.round(270 * skala * dpr)];
+      assert.deepEqual([plotno.width, plotno.height], [w, h]);
       const [, a, , , d] = g().ile("setTransform")[0];
-      assert.deepEqual([a, d], [Math.round(415 * dpr) / 415, Math.round(270 * dpr) / 270]);
+      assert.deepEqual([a, d], [w / 415, h / 270]);
     });
   }
 
@@ -130,10 +138,10 @@ describe("The chart's canvas", () => {
 
   test("a new height alone: the canvas takes it", () => {
     wykres.rysuj();
-    ustawRozmiar(plotno, { clientHeight: 100 });
+    ustawPlotno({ wysokosc: 100 });
     wykres.rysuj();
     assert.deepEqual([plotno.width, plotno.height], [415, 100]);
-    ustawRozmiar(plotno, { clientWidth: 300 });
+    ustawPlotno({ szerokosc: 300 });
     wykres.rysuj();
     assert.deepEqual([plotno.width, plotno.height], [300, 100]);
   });
@@ -145,7 +153,7 @@ describe("The chart's canvas", () => {
   });
 
   test("not shown (no size): nothing drawn", () => {
-    ustawRozmiar(plotno, { clientWidth: 0 });
+    ustawPlotno({ szerokosc: 0 });
     wykres.rysuj();
     assert.equal(g().ile("clearRect").length, 0);
   });
