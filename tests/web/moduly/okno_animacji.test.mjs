@@ -33,7 +33,16 @@ beforeEach(() => {
 // No error thrown in an event listener, which the page would report as uncaught.
 afterEach(() => assert.deepEqual(s.nieobsluzone.map(String), []));
 
-const zgloszoneRozmiary = () => program.wywolania.filter((w) => w[0] === "Form_Resize").map((w) => w.slice(1));
+const zgloszoneRozmiary = (zdarzenie = "Form_Resize") =>
+  program.wywolania.filter((w) => w[0] === zdarzenie).map((w) => w.slice(1));
+
+// The program's answer to a reported size: its picture in device pixels, shown whole.
+function narysuj([szerokosc, wysokosc, piksele]) {
+  Object.assign(obraz, { szerokosc: Math.round(szerokosc * piksele), wysokosc: Math.round(wysokosc * piksele) });
+  obraz.bajty = new Uint8Array(obraz.szerokosc * obraz.wysokosc * 4);
+  okno.pokaz({ obraz: [{ x: 0, y: 0, szerokosc: obraz.szerokosc, wysokosc: obraz.wysokosc }] });
+}
+const rozmiarPlotna = () => [okno.plotno.width, okno.plotno.height, okno.plotno.style.width, okno.plotno.style.height];
 
 describe("The main window's size", () => {
   test("nothing is reported while the window is hidden; once shown, its whole logical pixels", () => {
@@ -44,24 +53,58 @@ describe("The main window's size", () => {
     e.hidden = false;
     s.zmienionoRozmiar();
     assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1]]);
-    assert.deepEqual([okno.plotno.style.width, okno.plotno.style.height], ["640px", "480px"]);
+    narysuj([640, 480, 1]);
+    assert.deepEqual(rozmiarPlotna(), [640, 480, "640px", "480px"]);
   });
 
   const przypadki = [
-    { nazwa: "only the height", zmiana: () => ustawRozmiar(obszar, { clientHeight: 300 }), po: [640, 300, 1] },
-    { nazwa: "only the width", zmiana: () => ustawRozmiar(obszar, { clientWidth: 500 }), po: [500, 480, 1] },
+    { nazwa: "only the height", zmiana: () => ustawRozmiar(obszar, { clientHeight: 300 }), po: [640, 300, 1], plotno: [640, 300, "640px", "300px"] },
+    { nazwa: "only the width", zmiana: () => ustawRozmiar(obszar, { clientWidth: 500 }), po: [500, 480, 1], plotno: [500, 480, "500px", "480px"] },
     // The same logical size on a screen of another density: no ResizeObserver reports it.
-    { nazwa: "only the device pixel ratio", zmiana: () => s.ustawPikseleUrzadzenia(1.25), po: [640, 480, 1.25], bezObserwatora: true },
+    { nazwa: "only the device pixel ratio", zmiana: () => s.ustawPikseleUrzadzenia(1.25), po: [640, 480, 1.25], plotno: [800, 600, "640px", "480px"], bezObserwatora: true },
+    // Half the logical size at twice the density: the same device pixels, laid out at half the size.
+    {
+      nazwa: "the size and the ratio, to as many device pixels",
+      zmiana: () => {
+        ustawRozmiar(obszar, { clientWidth: 320, clientHeight: 240 });
+        s.ustawPikseleUrzadzenia(2);
+      },
+      po: [320, 240, 2],
+      plotno: [640, 480, "320px", "240px"],
+    },
   ];
-  for (const { nazwa, zmiana, po, bezObserwatora } of przypadki) {
+  for (const { nazwa, zmiana, po, plotno, bezObserwatora } of przypadki) {
     test(`a change of ${nazwa} reaches the program and the canvas`, () => {
       s.zmienionoRozmiar();
+      narysuj([640, 480, 1]);
       zmiana();
       if (!bezObserwatora) s.zmienionoRozmiar();
       assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1], po]);
-      assert.deepEqual([okno.plotno.style.width, okno.plotno.style.height], [`${po[0]}px`, `${po[1]}px`]);
+      narysuj(po);
+      assert.deepEqual(rozmiarPlotna(), plotno);
     });
   }
+
+  test("at the page's scale: the designed desktop's logical pixels, each drawn on more device pixels", () => {
+    s.zmienionoRozmiar();
+    okno.ustawSkale(2);
+    okno.ustawSkale(2);
+    assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1], [320, 240, 2]]);
+    narysuj([320, 240, 2]);
+    assert.deepEqual(rozmiarPlotna(), [640, 480, "640px", "480px"], "the client area filled");
+  });
+
+  test("a size the page's layout gave is no resize of the user's; the next one of the browser window is", () => {
+    s.zmienionoRozmiar();
+    ustawRozmiar(obszar, { clientWidth: 400 });
+    okno.poUkladzie();
+    assert.deepEqual(zgloszoneRozmiary("UlozonoObszar"), [[400, 480, 1]]);
+    okno.poUkladzie(); // the same size: nothing to draw anew
+    ustawRozmiar(obszar, { clientWidth: 300 });
+    s.zmienionoRozmiar();
+    assert.deepEqual(zgloszoneRozmiary(), [[640, 480, 1], [300, 480, 1]]);
+    assert.deepEqual(zgloszoneRozmiary("UlozonoObszar"), [[400, 480, 1]]);
+  });
 
   test("the same size again is not reported again; a pinned size stays whatever the window does", async () => {
     s.zmienionoRozmiar();
