@@ -9,13 +9,15 @@ import { falszywyKinemol, falszywyProgram, nacisnij, stronaTestowa, ustawRozmiar
 const { OknoOProgramie } = await import("../../../web/strona/okno_o_programie.js");
 const { OknoStatystyk } = await import("../../../web/strona/okno_statystyk.js");
 const { OknoWStronie } = await import("../../../web/strona/okno_w_stronie.js");
-const { Uklad } = await import("../../../web/strona/uklad.js");
+const { OknoAnimacji } = await import("../../../web/strona/okno_animacji.js");
+const { RozkladStrony, Uklad } = await import("../../../web/strona/uklad.js");
 
 let s;
 let d;
 let program;
 let oProgramie;
 let statystyki;
+let ulozenia; // what the page's layout was asked to lay out
 
 const kTekstyOProgramie = {
   tytul: "O programie Kinemol",
@@ -26,18 +28,31 @@ const kTresc = {
   tytul: "Statystyka: prędkość",
   etykiety: { LblNaWykresie0: "0", LblLiczbaCzastek: "Liczba cząstek: 100" },
   text1: "1-2: 5\n2-3: 7",
-  wykres: { slupki: [1, 4, 2], teoria: [2, 3, 2], opisTeorii: "Rozkład Maxwella", os: { gora: 5, krok: 1 } },
+  wykres: {
+    slupki: [1, 4, 2],
+    teoria: [2, 3, 2],
+    opisTeorii: "Rozkład Maxwella",
+    opis: "Wykres słupkowy: 3 przedziały, liczba cząstek od 0 do 5 co 1.",
+    os: { gora: 5, krok: 1 },
+  },
+  skala: ["Skala od 0", "Środek skali 1,5", "Skala do 3"],
 };
 
 beforeEach(() => {
   s = stronaTestowa();
   d = s.document;
   program = falszywyProgram();
-  const kinemol = falszywyKinemol();
+  ulozenia = [];
+  const ulozStrone = falszywyKinemol().UlozStrone;
+  const kinemol = falszywyKinemol({ UlozStrone: (strona) => ulozStrone(ulozenia.push(strona) && strona) });
   const uklad = new Uklad(kinemol);
   d.getElementById("glowne").hidden = false;
   oProgramie = new OknoOProgramie(kinemol, program, d.getElementById("o-programie"), uklad);
-  statystyki = new OknoStatystyk(kinemol, program, d.getElementById("statystyki"), uklad, () => ({ x: 0, y: 0, szerokosc: 640, wysokosc: 480 }));
+  let rozklad = null;
+  statystyki = new OknoStatystyk(kinemol, program, d.getElementById("statystyki"), uklad, () => rozklad);
+  // The main window reports to a program of its own: these tests count the others' events.
+  const glowne = new OknoAnimacji(kinemol, falszywyProgram(), d.getElementById("glowne"));
+  rozklad = new RozkladStrony(kinemol, glowne, statystyki, oProgramie);
   ustawRozmiar(d.getElementById("MSChart1"), { clientWidth: 415, clientHeight: 270 });
   ustawRozmiar(d.documentElement, { clientWidth: 1000, clientHeight: 700 });
   for (const id of ["o-programie", "statystyki"]) ustawRozmiar(d.getElementById(id), { offsetWidth: 400, offsetHeight: 300 });
@@ -229,13 +244,22 @@ describe("The statistics window's content and chart", () => {
   const wykres = () => s.kontekst(d.getElementById("MSChart1"));
   const rysunki = () => wykres().ile("clearRect").length;
 
-  test("shown while stopped (no tick to come), the chart is drawn at once", () => {
+  test("shown while stopped (no tick to come), the chart is drawn at once, at its laid-out size", () => {
     statystyki.pokaz({ tresc: kTresc, teoria: true });
     const przed = rysunki();
+    // The chart has its size only once the layout has placed the window: drawn after that.
+    const wykresElement = d.getElementById("MSChart1");
+    ustawRozmiar(wykresElement, { clientWidth: 0, clientHeight: 0 });
+    const zapisz = ulozenia.push.bind(ulozenia);
+    ulozenia.push = (strona) => {
+      ustawRozmiar(wykresElement, { clientWidth: 415, clientHeight: 270 });
+      return zapisz(strona);
+    };
     statystyki.pokaz({ widoczne: true });
-    assert.equal(rysunki(), przed + 1);
+    assert.ok(rysunki() > przed);
+    const potem = rysunki();
     statystyki.pokaz({ odmaluj: true });
-    assert.equal(rysunki(), przed + 2);
+    assert.equal(rysunki(), potem + 1);
   });
 
   test("its content: title, labels, text and chart; the text set again only when it changed", () => {
@@ -250,6 +274,10 @@ describe("The statistics window's content and chart", () => {
     statystyki.pokaz({ tresc: { ...kTresc } });
     assert.deepEqual([tekst.selectionStart, tekst.selectionEnd], [1, 3], "what the user selected stays");
     assert.deepEqual(statystyki.wykres.dane, kTresc.wykres);
+    // The chart and its scale told in words.
+    assert.equal(d.getElementById("MSChart1-opis").textContent, kTresc.wykres.opis);
+    assert.equal(d.getElementById("MSChart1").nextElementSibling.textContent, kTresc.skala.join("\n"));
+    assert.equal(d.getElementById("LblNaWykresie0").getAttribute("aria-hidden"), "true");
   });
 
   test("the theory turned off: its row hidden, its line and markers no longer drawn; on again, drawn", () => {
@@ -308,11 +336,30 @@ describe("The statistics window's content and chart", () => {
     assert.equal(d.getElementById("List1").style.height, "20px");
   });
 
-  test("loaded again: at its designed place; the close box reports", () => {
+  test("loaded again: at the layout's place, where the user dragged it forgotten; the close box reports", () => {
+    const miejsce = () => [statystyki.element.style.left, statystyki.element.style.top];
     statystyki.pokaz({ widoczne: true, zaladowano: true });
-    assert.deepEqual([statystyki.element.style.left, statystyki.element.style.top], ["500px", "20px"]);
+    assert.deepEqual(miejsce(), ["500px", "20px"]);
+    statystyki.okno.przesun(30, 40);
+    statystyki.element.getBoundingClientRect = () => ({ left: 30, top: 40, width: 400, height: 300 });
+    statystyki.element.dispatchEvent(new s.okno.Event("przeciagnieto"));
+    assert.deepEqual(ulozenia.at(-1).miejsceUzytkownika, { x: 30, y: 40 });
+    assert.deepEqual(miejsce(), ["30px", "40px"], "kept where the user put it");
+    statystyki.pokaz({ widoczne: true, zaladowano: true });
+    assert.equal(ulozenia.at(-1).miejsceUzytkownika, undefined);
+    assert.deepEqual(miejsce(), ["500px", "20px"]);
     d.querySelector("#statystyki .zamknij").click();
     assert.deepEqual(zdarzenia(), ["ZamknijStatystyki"]);
+  });
+
+  test("shown or hidden, it takes or gives back its share of the page", () => {
+    statystyki.pokaz({ widoczne: true });
+    assert.equal(ulozenia.at(-1).statystykiOtwarte, true);
+    statystyki.pokaz({ widoczne: false });
+    assert.equal(ulozenia.at(-1).statystykiOtwarte, false);
+    const ile = ulozenia.length;
+    statystyki.pokaz({ lista: ["a"] });
+    assert.equal(ulozenia.length, ile, "laid out again only when shown or hidden");
   });
 });
 
@@ -372,16 +419,39 @@ describe("A window in the page", () => {
     assert.deepEqual(okno.ramka(), { x: 15, y: 28, szerokosc: 400, wysokosc: 300 });
   });
 
-  test("shown and hidden as told; shown again, in front; the browser window shrunk, moved back into it", () => {
+  test("shown and hidden as told; shown again, in front", () => {
     okno.pokaz(false);
     assert.equal(okno.widoczne, false);
     const inne = new OknoWStronie(d.getElementById("statystyki"), () => {});
     inne.pokaz(true);
     okno.pokaz(true);
     assert.ok(zIndex("o-programie") > zIndex("statystyki"));
-    ustawRozmiar(element, { offsetLeft: 900, offsetTop: 650 });
+  });
+});
+
+describe("The page's layout after the browser window changed", () => {
+  const miejsce = (id) => [d.getElementById(id).style.left, d.getElementById(id).style.top];
+  const zmniejsz = () => {
     ustawRozmiar(d.documentElement, { clientWidth: 500, clientHeight: 400 });
     s.okno.dispatchEvent(new s.okno.Event("resize"));
-    assert.deepEqual([element.style.left, element.style.top], [`${500 - 48}px`, `${400 - 20}px`]);
+  };
+
+  test("About moved by the user: kept wholly inside the page, near where it was", () => {
+    oProgramie.pokaz({ otworz: kTekstyOProgramie });
+    const about = d.getElementById("o-programie");
+    about.getBoundingClientRect = () => ({ left: 900, top: 650, width: 400, height: 300 });
+    about.dispatchEvent(new s.okno.Event("przeciagnieto"));
+    zmniejsz();
+    assert.deepEqual(miejsce("o-programie"), ["100px", "100px"]);
+  });
+
+  test("About where it opened: at its designed place; the statistics window at the layout's", () => {
+    oProgramie.pokaz({ otworz: kTekstyOProgramie });
+    statystyki.pokaz({ widoczne: true });
+    statystyki.okno.przesun(5, 5);
+    zmniejsz();
+    assert.deepEqual(ulozenia.at(-1).strona, { x: 0, y: 0, szerokosc: 500, wysokosc: 400 });
+    assert.deepEqual(miejsce("o-programie"), ["100px", "80px"]);
+    assert.deepEqual(miejsce("statystyki"), ["452px", "20px"], "its title bar in view");
   });
 });

@@ -229,7 +229,11 @@ export function falszywyKinemol(wlasne = {}) {
     KrokSiatki: () => 5,
     MiejsceOknaStatystyk: () => ({ x: 500, y: 20 }),
     MiejsceOknaOProgramie: () => ({ x: 100, y: 80 }),
-    NaEkranie: (m) => m,
+    // Moved wholly into the rectangle where it fits, as control/ does.
+    NaEkranie: (m, szerokosc, wysokosc, d) => ({
+      x: Math.min(Math.max(m.x, d.x), Math.max(d.x, d.x + d.szerokosc - szerokosc)),
+      y: Math.min(Math.max(m.y, d.y), Math.max(d.y, d.y + d.wysokosc - wysokosc)),
+    }),
     // The page's layout: the main window at the page's top left, the statistics window at its
     // designed place beside it, or where the user put it.
     kSzerokoscKlientaGlownego: 9600,
