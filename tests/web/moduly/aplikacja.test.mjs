@@ -47,7 +47,7 @@ beforeEach(() => {
   }
   aplikacja = new Aplikacja(falszywyKinemol({ ProgramStrony, TytulProgramu: () => "Kinemol" }));
   widok.pokaz({ glowne: { pokaz: true, menu: kMenu }, statystyki: {}, oProgramie: {} });
-  d.getElementById("obszar").focus();
+  d.getElementById("obraz").focus();
 });
 
 // No error thrown in an event listener, which the page would report as uncaught.
@@ -67,7 +67,7 @@ describe("The keys of the page", () => {
     const e = alt("KeyS", "s");
     assert.deepEqual(wybrane(), ["mnuStartStop"]);
     assert.equal(e.defaultPrevented, true);
-    alt("KeyT", "†", d.getElementById("obszar")); // the layout's own character for Alt+T
+    alt("KeyT", "†", d.getElementById("obraz")); // the layout's own character for Alt+T
     assert.deepEqual(wybrane(), ["mnuStartStop", "mnuStat"]);
   });
 
@@ -77,7 +77,7 @@ describe("The keys of the page", () => {
     alt("KeyS", "s");
     assert.deepEqual(program.wywolania.filter((w) => w[0] === "cmdSysInfo_Click").length, 1);
     assert.deepEqual(wybrane(), []);
-    d.getElementById("obszar").focus();
+    d.getElementById("obraz").focus();
     alt("KeyS", "s");
     assert.deepEqual(wybrane(), ["mnuStartStop"]);
     assert.deepEqual(program.wywolania.filter((w) => w[0] === "cmdSysInfo_Click").length, 1);
@@ -86,14 +86,14 @@ describe("The keys of the page", () => {
   test("a plain key, or Alt and a letter no item has, leaves the focus where it is", () => {
     for (const k of ["s", "Enter", "F9", "ArrowDown"]) nacisnij(d, k);
     alt("KeyQ", "q");
-    assert.equal(d.activeElement.id, "obszar");
+    assert.equal(d.activeElement.id, "obraz");
     assert.deepEqual(wybrane(), []);
   });
 
   test("F10 enters the menu bar at its first item; with a modifier, not", () => {
     for (const opcje of [{ shiftKey: true }, { ctrlKey: true }, { altKey: true }]) {
       nacisnij(d, "F10", opcje);
-      assert.equal(d.activeElement.id, "obszar");
+      assert.equal(d.activeElement.id, "obraz");
     }
     const e = nacisnij(d, "F10");
     assert.deepEqual([d.activeElement.dataset.nazwa, e.defaultPrevented], ["mnuStartStop", true]);
@@ -123,7 +123,7 @@ describe("The program's messages", () => {
     assert.equal(okno.querySelector(".tresc").textContent, "Drugi");
     okno.close(); // Esc
     assert.equal(okno.open, false);
-    assert.equal(d.activeElement.id, "obszar", "the focus back where it was before the first box");
+    assert.equal(d.activeElement.id, "obraz", "the focus back where it was before the first box");
     alt("KeyS", "s");
     assert.deepEqual(wybrane(), ["mnuStartStop"]);
   });

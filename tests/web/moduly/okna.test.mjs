@@ -66,7 +66,7 @@ const fokus = () => d.activeElement.id;
 
 describe("The About window", () => {
   beforeEach(() => {
-    d.getElementById("obszar").focus();
+    d.getElementById("obraz").focus();
     oProgramie.pokaz({ otworz: kTekstyOProgramie });
   });
 
@@ -78,7 +78,7 @@ describe("The About window", () => {
     assert.equal(fokus(), "cmdOK");
     assert.equal(d.getElementById("o-programie").style.left, "100px");
     oProgramie.pokaz({ zamknij: true });
-    assert.deepEqual([oProgramie.widoczne, fokus()], [false, "obszar"]);
+    assert.deepEqual([oProgramie.widoczne, fokus()], [false, "obraz"]);
   });
 
   const klawisze = [
@@ -108,7 +108,7 @@ describe("The About window", () => {
     { fokus: "cmdOK", code: "KeyI", key: "i", wynik: true, zdarzenia: ["cmdSysInfo_Click"] },
     { fokus: "cmdOK", code: "KeyI", key: "ı", wynik: true, zdarzenia: ["cmdSysInfo_Click"], opis: "whatever Alt makes of the key" },
     { fokus: "cmdSysInfo", code: "KeyS", key: "s", wynik: false, zdarzenia: [], opis: "no button's key" },
-    { fokus: "obszar", code: "KeyI", key: "i", wynik: false, zdarzenia: [], opis: "the focus in the main window" },
+    { fokus: "obraz", code: "KeyI", key: "i", wynik: false, zdarzenia: [], opis: "the focus in the main window" },
   ];
   for (const p of dostepu) {
     test(`Alt+${p.key} with the focus on ${p.fokus}${p.opis ? ` (${p.opis})` : ""}`, () => {
@@ -119,9 +119,9 @@ describe("The About window", () => {
   }
 
   test("a change set that leaves About out neither raises it nor takes the focus", () => {
-    d.getElementById("obszar").focus();
+    d.getElementById("obraz").focus();
     oProgramie.pokaz({});
-    assert.equal(fokus(), "obszar");
+    assert.equal(fokus(), "obraz");
   });
 
   test("closed while the focus is elsewhere: the focus stays there", () => {

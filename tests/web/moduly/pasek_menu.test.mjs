@@ -36,7 +36,7 @@ let d;
 let pasek;
 let wybrane;
 let powroty;
-let obszar;
+let rysunek; // the drawing, where the focus goes back in the main window
 
 beforeEach(() => {
   s = stronaTestowa();
@@ -44,13 +44,13 @@ beforeEach(() => {
   d.getElementById("glowne").hidden = false;
   wybrane = [];
   powroty = 0;
-  obszar = d.getElementById("obszar");
+  rysunek = d.getElementById("obraz");
   pasek = new PasekMenu(d.getElementById("pasek-menu"), (w) => wybrane.push(w.polecenie), () => {
     powroty++;
-    obszar.focus();
+    rysunek.focus();
   });
   pasek.zbuduj(kMenu);
-  obszar.focus();
+  rysunek.focus();
 });
 
 // No error thrown in an event listener, which the page would report as uncaught.
@@ -100,7 +100,7 @@ describe("The menu bar from the keyboard", () => {
       pasek.wejdz(0);
       klawisze("End", "ArrowLeft", "ArrowLeft", klawisz);
       assert.deepEqual(wybrane, ["mnuStat"]);
-      assert.equal(fokus(), "obszar");
+      assert.equal(fokus(), "obraz");
       assert.equal(powroty, 0, "back where it was, not by the fallback");
     });
     test(`${JSON.stringify(klawisz)} on a drop-down opens it at its first available entry`, () => {
@@ -146,7 +146,7 @@ describe("The menu bar from the keyboard", () => {
       assert.deepEqual(wybrane, ["p3"]);
       assert.deepEqual(otwarte(), []);
       assert.equal(przycisk("mnuPrezentacje").getAttribute("aria-expanded"), "false");
-      assert.equal(fokus(), "obszar");
+      assert.equal(fokus(), "obraz");
     });
   }
 
@@ -155,7 +155,7 @@ describe("The menu bar from the keyboard", () => {
     klawisze("Enter", "Escape");
     assert.deepEqual([otwarte(), fokus()], [[], "mnuPrezentacje"]);
     klawisze("Escape");
-    assert.equal(fokus(), "obszar");
+    assert.equal(fokus(), "obraz");
     assert.deepEqual(wybrane, []);
   });
 
@@ -164,7 +164,7 @@ describe("The menu bar from the keyboard", () => {
     pasek.wejdz(0);
     klawisze("Escape");
     assert.equal(powroty, 1);
-    assert.equal(fokus(), "obszar");
+    assert.equal(fokus(), "obraz");
   });
 
   const zListy = [
@@ -295,7 +295,7 @@ describe("The menu bar from the keyboard", () => {
   test("a bar with nothing available, or a drop-down with no entry available, takes keys without failing", () => {
     pasek.zbuduj([pozycja("a", "&A", { wlaczona: false }), pozycja("c", "&C", { widoczna: false })]);
     pasek.wejdz(0);
-    assert.equal(fokus(), "obszar");
+    assert.equal(fokus(), "obraz");
     pasek.zbuduj([pozycja("b", "&B", { pozycje: [pozycja("b1", "B1", { wlaczona: false })] })]);
     pasek.wejdz(0);
     klawisze("Enter", "ArrowUp", "ArrowRight", "ArrowLeft");
@@ -314,13 +314,13 @@ describe("The menu bar from the keyboard", () => {
 
 describe("The menu bar's access keys with Alt", () => {
   const przypadki = [
-    { litera: "s", wynik: true, wybrane: ["mnuStartStop"], fokus: "obszar" },
+    { litera: "s", wynik: true, wybrane: ["mnuStartStop"], fokus: "obraz" },
     { litera: "p", wynik: true, wybrane: [], fokus: "p1" },
     { litera: "r", wynik: true, wybrane: [], fokus: "z1" }
-    , { litera: "e", wynik: false, wybrane: [], fokus: "obszar", opis: "disabled" },
-    { litera: "n", wynik: false, wybrane: [], fokus: "obszar", opis: "hidden" },
-    { litera: "q", wynik: false, wybrane: [], fokus: "obszar" },
-    { litera: "", wynik: false, wybrane: [], fokus: "obszar", opis: "no letter" },
+    , { litera: "e", wynik: false, wybrane: [], fokus: "obraz", opis: "disabled" },
+    { litera: "n", wynik: false, wybrane: [], fokus: "obraz", opis: "hidden" },
+    { litera: "q", wynik: false, wybrane: [], fokus: "obraz" },
+    { litera: "", wynik: false, wybrane: [], fokus: "obraz", opis: "no letter" },
   ];
   for (const p of przypadki) {
     test(`Alt+${p.litera || "(none)"}${p.opis ? ` (${p.opis})` : ""}`, () => {
@@ -348,7 +348,7 @@ describe("The menu bar with the mouse", () => {
     przycisk("mnuStat").click();
     przycisk("mnuRestart").click();
     assert.deepEqual(wybrane, ["mnuStat"]);
-    assert.equal(fokus(), "obszar");
+    assert.equal(fokus(), "obraz");
   });
 
   test("a click on a drop-down opens it and again closes it; an entry's click runs it, a disabled one's not", () => {
@@ -367,11 +367,11 @@ describe("The menu bar with the mouse", () => {
 
   test("a press elsewhere in the page, or the focus leaving the bar, closes the drop-down", () => {
     przycisk("mnuPrezentacje").click();
-    obszar.dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
+    rysunek.dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
     assert.deepEqual(otwarte(), []);
     pasek.wejdz(1);
     klawisze("Enter");
-    obszar.focus();
+    rysunek.focus();
     assert.deepEqual(otwarte(), []);
   });
 
