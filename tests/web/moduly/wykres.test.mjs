@@ -207,6 +207,27 @@ describe("The chart's context menu", () => {
     }
   });
 
+  const klawiszeMenu = [
+    { klawisz: "ContextMenu", otwiera: true },
+    { klawisz: "F10", opcje: { shiftKey: true }, otwiera: true },
+    { klawisz: "F10", otwiera: false, opis: "the menu bar's key" },
+    { klawisz: "F10", opcje: { shiftKey: true, altKey: true }, otwiera: false },
+    { klawisz: "ContextMenu", opcje: { ctrlKey: true }, otwiera: false },
+  ];
+  for (const p of klawiszeMenu) {
+    const z = Object.keys(p.opcje ?? {}).map((o) => `${o[0].toUpperCase()}${o.slice(1, -3)}+`).join("");
+    test(`${z}${p.klawisz} on the chart ${p.otwiera ? "opens it at the chart's corner" : "leaves it closed"}${p.opis ? `: ${p.opis}` : ""}`, () => {
+      menu().parentElement.getBoundingClientRect = () => ({ left: 100, top: 50 });
+      plotno.getBoundingClientRect = () => ({ left: 110, top: 80, width: 415, height: 270 });
+      plotno.focus();
+      const e = nacisnij(s.document, p.klawisz, p.opcje ?? {});
+      assert.deepEqual([menu().hidden, e.defaultPrevented], [!p.otwiera, p.otwiera]);
+      if (p.otwiera) {
+        assert.deepEqual([menu().style.left, menu().style.top, s.document.activeElement], ["18px", "38px", polecenie()]);
+      }
+    });
+  }
+
   test("closed by a press elsewhere or the focus leaving it, not by a press on it", () => {
     otworz();
     polecenie().dispatchEvent(new s.okno.MouseEvent("pointerdown", { bubbles: true }));
