@@ -45,7 +45,11 @@ beforeEach(() => {
       wywolania.push(["UstawKolorTla", kolor]);
     }
   }
-  aplikacja = new Aplikacja(falszywyKinemol({ ProgramStrony, TytulProgramu: () => "Kinemol" }));
+  aplikacja = new Aplikacja(falszywyKinemol({
+    ProgramStrony,
+    TytulProgramu: () => "Kinemol",
+    PoAngielsku: (tekst) => tekst.startsWith("Cannot") || tekst.includes("System Info"),
+  }));
   widok.pokaz({ glowne: { pokaz: true, menu: kMenu }, statystyki: {}, oProgramie: {} });
   d.getElementById("obraz").focus();
 });
@@ -128,6 +132,15 @@ describe("The program's messages", () => {
     assert.deepEqual(wybrane(), ["mnuStartStop"]);
   });
 
+  test("a message in English is marked so, one in Polish is not", () => {
+    const tresc = d.querySelector("#komunikat .tresc");
+    widok.pokazKomunikat("Cannot open the file");
+    assert.equal(tresc.lang, "en");
+    d.querySelector("#komunikat button").click();
+    widok.pokazKomunikat("Nie można otworzyć pliku");
+    assert.equal(tresc.hasAttribute("lang"), false);
+  });
+
   test("an error in showing a change set is reported, not thrown into the program", () => {
     assert.doesNotThrow(() => widok.pokaz({ glowne: { pozycje: [{ nazwa: "brak" }] }, statystyki: {}, oProgramie: {} }));
     assert.equal(s.bledy.length, 1);
@@ -138,5 +151,53 @@ describe("The program's messages", () => {
     assert.equal(d.title, "Kulki");
     assert.equal(d.getElementById("statystyki").hidden, false);
     assert.equal(d.getElementById("o-programie").hidden, false);
+    assert.equal(d.getElementById("cmdSysInfo").lang, "en", "a caption in English read in English");
+    assert.equal(d.getElementById("cmdOK").hasAttribute("lang"), false);
+  });
+});
+
+describe("The page after each change set", () => {
+  const pusty = { glowne: {}, statystyki: {}, oProgramie: {} };
+  const ogloszenia = () => d.getElementById("ogloszenia");
+
+  test("what a command did is announced; the same words again in a new node; a tick announces nothing", () => {
+    widok.pokaz({ ...pusty, ogloszenie: "Animacja uruchomiona" });
+    const wpis = ogloszenia().firstElementChild;
+    assert.deepEqual([ogloszenia().children.length, wpis.textContent], [1, "Animacja uruchomiona"]);
+    widok.pokaz({ ...pusty, ogloszenie: "Animacja uruchomiona" });
+    assert.notEqual(ogloszenia().firstElementChild, wpis, "said again, announced again");
+    assert.equal(ogloszenia().children.length, 1);
+    const ostatni = ogloszenia().firstElementChild;
+    widok.pokaz({ ...pusty, ogloszenie: "" });
+    widok.pokaz(pusty);
+    assert.equal(ogloszenia().firstElementChild, ostatni);
+  });
+
+  test("a focus left nowhere, or in a window hidden, goes to the drawing; a focus in a shown window stays", () => {
+    d.activeElement.blur();
+    widok.pokaz(pusty);
+    assert.equal(d.activeElement.id, "obraz");
+    widok.pokaz({ ...pusty, statystyki: { widoczne: true } });
+    d.getElementById("List1").focus();
+    widok.pokaz(pusty);
+    assert.equal(d.activeElement.id, "List1");
+    d.getElementById("statystyki").hidden = true; // hidden by no change set of the program's
+    widok.pokaz(pusty);
+    assert.equal(d.activeElement.id, "obraz");
+  });
+
+  test("the main window hidden: the focus is not put on its drawing", () => {
+    d.getElementById("glowne").hidden = true;
+    d.activeElement.blur();
+    widok.pokaz(pusty);
+    assert.equal(d.activeElement, d.body);
+  });
+
+  test("the main window shown takes the page's layout", () => {
+    ustawRozmiar(d.documentElement, { clientWidth: 800, clientHeight: 600 });
+    widok.pokaz({ ...pusty, glowne: { pokaz: true } });
+    const glowne = d.getElementById("glowne").style;
+    assert.deepEqual([glowne.left, glowne.top, glowne.width, glowne.height], ["0px", "0px", "640px", "480px"]);
+    assert.equal(d.documentElement.style.getPropertyValue("--skala"), "1");
   });
 });
