@@ -455,3 +455,98 @@ describe("The page's layout after the browser window changed", () => {
     assert.deepEqual(miejsce("statystyki"), ["452px", "20px"], "its title bar in view");
   });
 });
+
+describe("A window's keys and focus", () => {
+  let element;
+  let pasek;
+  const miejsce = () => [element.style.left, element.style.top];
+
+  beforeEach(() => {
+    element = statystyki.element;
+    pasek = element.querySelector(".pasek-tytulu");
+    // Where the window lies, as a browser lays it out from its style.
+    const polozenie = (strona) => () => parseInt(element.style[strona], 10) || 0;
+    Object.defineProperty(element, "offsetLeft", { get: polozenie("left"), configurable: true });
+    Object.defineProperty(element, "offsetTop", { get: polozenie("top"), configurable: true });
+    element.getBoundingClientRect = () => ({ left: element.offsetLeft, top: element.offsetTop, width: 400, height: 300 });
+    d.getElementById("obraz").focus();
+    statystyki.pokaz({ widoczne: true, zaladowano: true, lista: ["a", "b"], wybrany: 0 });
+    d.getElementById("List1").focus();
+  });
+
+  const przypadki = [
+    { klawisz: "Escape", zamyka: true },
+    { klawisz: "Escape", opcje: { ctrlKey: true }, zamyka: false },
+    { klawisz: "Escape", opcje: { altKey: true }, zamyka: false },
+    { klawisz: "Enter", zamyka: false },
+    { klawisz: "Escape", zajety: true, zamyka: false, opis: "taken already by a control in it" },
+  ];
+  for (const p of przypadki) {
+    const z = p.opcje ? ` with ${Object.keys(p.opcje)[0]}` : "";
+    test(`${p.klawisz}${z} in the statistics window ${p.zamyka ? "closes it" : "leaves it open"}${p.opis ? `: ${p.opis}` : ""}`, () => {
+      const lista = d.getElementById("List1");
+      if (p.zajety) lista.addEventListener("keydown", (e) => e.preventDefault());
+      const e = nacisnij(d, p.klawisz, p.opcje ?? {});
+      assert.deepEqual([zdarzenia().includes("ZamknijStatystyki"), e.defaultPrevented], [p.zamyka, p.zamyka || !!p.zajety]);
+    });
+  }
+
+  test("Escape taken by the chart's context menu closes only the menu", () => {
+    const wykres = d.getElementById("MSChart1");
+    wykres.dispatchEvent(new s.okno.MouseEvent("contextmenu", { bubbles: true, cancelable: true, button: 2, clientX: 9, clientY: 9 }));
+    nacisnij(d, "Escape");
+    assert.deepEqual([d.querySelector("#statystyki .menu-podreczne").hidden, d.activeElement], [true, wykres]);
+    assert.deepEqual(zdarzenia(), []);
+  });
+
+  test("Alt+F7 gives the title bar the focus; the arrows move the window, by a pixel with Shift", () => {
+    assert.deepEqual(miejsce(), ["500px", "20px"]);
+    nacisnij(d, "F7", { altKey: true });
+    assert.equal(d.activeElement, pasek);
+    const ruchy = [
+      ["ArrowRight", {}, ["510px", "20px"]],
+      ["ArrowDown", {}, ["510px", "30px"]],
+      ["ArrowLeft", { shiftKey: true }, ["509px", "30px"]],
+      ["ArrowUp", { shiftKey: true }, ["509px", "29px"]],
+      ["ArrowUp", { ctrlKey: true }, ["509px", "29px"]],
+    ];
+    for (const [klawisz, opcje, jest] of ruchy) {
+      nacisnij(d, klawisz, opcje);
+      assert.deepEqual(miejsce(), jest, `${klawisz} ${JSON.stringify(opcje)}`);
+    }
+    // Moved by the user: the page's layout keeps it there.
+    assert.deepEqual(ulozenia.at(-1).miejsceUzytkownika, { x: 509, y: 29 });
+    // An arrow on the close box is the close box's.
+    element.querySelector(".zamknij").focus();
+    nacisnij(d, "ArrowRight");
+    assert.deepEqual(miejsce(), ["509px", "29px"]);
+    assert.deepEqual(zdarzenia().filter((z) => z !== "List1_Click"), []);
+  });
+
+  for (const klawisz of ["Enter", "Escape"]) {
+    test(`${klawisz} on the title bar gives the focus back where it was, the window left open`, () => {
+      nacisnij(d, "F7", { altKey: true });
+      nacisnij(d, klawisz);
+      assert.equal(fokus(), "List1");
+      assert.deepEqual([element.hidden, zdarzenia()], [false, []]);
+    });
+  }
+
+  test("F7 without Alt, or with Shift too, leaves the focus where it is", () => {
+    nacisnij(d, "F7");
+    nacisnij(d, "F7", { altKey: true, shiftKey: true });
+    assert.equal(fokus(), "List1");
+  });
+
+  test("hidden with the focus in it: the focus back where it came from; hidden without it: left alone", () => {
+    d.getElementById("Text1").focus(); // moved within the window: it still came from the drawing
+    statystyki.pokaz({ widoczne: false });
+    assert.equal(fokus(), "obraz");
+    statystyki.pokaz({ widoczne: true });
+    d.getElementById("Text1").focus();
+    d.getElementById("obraz").focus();
+    d.getElementById("cmdOK").focus();
+    statystyki.pokaz({ widoczne: false });
+    assert.equal(fokus(), "cmdOK");
+  });
+});
