@@ -191,6 +191,24 @@ describe("The main window's picture at a new size", () => {
 });
 
 describe("The main window's change sets", () => {
+  test("the drawing told in words: its name and description as the program gives them, kept when left out", () => {
+    const opis = { nazwa: "Ruchy Browna: 100 cząstek", opis: "Cząstki w pudełku, tłok na wysokości 5." };
+    okno.pokaz({ opis });
+    okno.pokaz({});
+    assert.equal(okno.plotno.getAttribute("aria-label"), opis.nazwa);
+    assert.equal(s.document.getElementById(okno.plotno.getAttribute("aria-describedby")).textContent, opis.opis);
+  });
+
+  test("the menu bar left with nowhere to go back to: the focus goes to the drawing", () => {
+    const pozycja = (nazwa, podpis) => ({ nazwa, podpis, wlaczona: true, widoczna: true, wybor: { polecenie: 0 }, pozycje: [] });
+    okno.pokaz({ menu: [pozycja("mnuStartStop", "&Start")] });
+    s.document.activeElement.blur();
+    okno.pasek.wejdz(0);
+    const e = new s.okno.KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true });
+    s.document.activeElement.dispatchEvent(e);
+    assert.equal(s.document.activeElement, okno.plotno);
+  });
+
   test("a change set that leaves a part out changes nothing of it", () => {
     okno.pokaz({ tytul: "Kulki", timer1: true });
     okno.pokaz({});
