@@ -17,6 +17,9 @@ describe("The page's texts", () => {
     assert.deepEqual([zamknij.getAttribute("aria-label"), zamknij.title], ["tekst kZamknij", "tekst kZamknij"]);
     assert.equal(d.getElementById("pasek-menu").getAttribute("aria-label"), "tekst kEtykietaPaskaMenu");
     assert.equal(zamknij.textContent, "×", "an element with no data-tekst keeps its content");
+    // What a screen reader is told of moving a window and of the chart's menu.
+    assert.equal(d.querySelector("#o-programie .pasek-tytulu").getAttribute("aria-label"), "tekst kPrzesuwanieOkna");
+    assert.equal(d.getElementById("MSChart1-menu").textContent, "tekst kOpisMenuWykresu");
   });
 
   test("a text the catalogue lacks is an error that names it", () => {
