@@ -18,6 +18,9 @@ let program;
 let oProgramie;
 let statystyki;
 let ulozenia; // what the page's layout was asked to lay out
+let nastepnyUklad; // a layout of the test's own, in place of the fake program's
+let glowne; // the main window, with a program of its own
+let programGlownego;
 
 const kTekstyOProgramie = {
   tytul: "O programie Kinemol",
@@ -43,15 +46,22 @@ beforeEach(() => {
   d = s.document;
   program = falszywyProgram();
   ulozenia = [];
+  nastepnyUklad = null;
   const ulozStrone = falszywyKinemol().UlozStrone;
-  const kinemol = falszywyKinemol({ UlozStrone: (strona) => ulozStrone(ulozenia.push(strona) && strona) });
+  const kinemol = falszywyKinemol({
+    UlozStrone: (strona) => {
+      ulozenia.push(strona);
+      return { ...ulozStrone(strona), ...nastepnyUklad };
+    },
+  });
   const uklad = new Uklad(kinemol);
   d.getElementById("glowne").hidden = false;
   oProgramie = new OknoOProgramie(kinemol, program, d.getElementById("o-programie"), uklad);
   let rozklad = null;
   statystyki = new OknoStatystyk(kinemol, program, d.getElementById("statystyki"), uklad, () => rozklad);
   // The main window reports to a program of its own: these tests count the others' events.
-  const glowne = new OknoAnimacji(kinemol, falszywyProgram(), d.getElementById("glowne"));
+  programGlownego = falszywyProgram();
+  glowne = new OknoAnimacji(kinemol, programGlownego, d.getElementById("glowne"));
   rozklad = new RozkladStrony(kinemol, glowne, statystyki, oProgramie);
   ustawRozmiar(d.getElementById("MSChart1"), { clientWidth: 415, clientHeight: 270 });
   ustawRozmiar(d.documentElement, { clientWidth: 1000, clientHeight: 700 });
@@ -548,5 +558,91 @@ describe("A window's keys and focus", () => {
     d.getElementById("cmdOK").focus();
     statystyki.pokaz({ widoczne: false });
     assert.equal(fokus(), "cmdOK");
+  });
+});
+
+describe("The page's layout", () => {
+  const e = (id) => d.getElementById(id);
+  const obszar = () => e("obszar");
+  const ulozone = () => programGlownego.wywolania.filter((w) => w[0] === "UlozonoObszar").map((w) => w.slice(1));
+  const zmienStrone = () => s.okno.dispatchEvent(new s.okno.Event("resize"));
+
+  test("asked with the page in page pixels and each window's designed size at scale 1, title bar and menu in it", () => {
+    nastepnyUklad = { skala: 2 };
+    zmienStrone();
+    // Laid out at 2: the title bar and the menu as tall on the page as twice their designed height.
+    e("glowne").querySelector(".pasek-tytulu").getBoundingClientRect = () => ({ height: 30 });
+    e("glowne").querySelector(".pasek-menu").getBoundingClientRect = () => ({ height: 40 });
+    e("glowne").style.borderLeftWidth = "3.4px";
+    Object.assign(s.okno, { scrollX: 5, scrollY: 7 });
+    zmienStrone();
+    const { strona, glowne: g, statystyki: st, statystykiOtwarte } = ulozenia.at(-1);
+    assert.deepEqual(strona, { x: 5, y: 7, szerokosc: 1000, wysokosc: 700 });
+    assert.deepEqual(g, { szerokosc: 9600 / 15, wysokosc: 7200 / 15 + 15 + 20, ramka: 3 });
+    assert.deepEqual(st, { szerokosc: 7500 / 15, wysokosc: (6000 + 300) / 15 + 15, ramka: 3 });
+    assert.equal(statystykiOtwarte, false);
+  });
+
+  test("applied: the scales, the main window's place past the page's scroll, the statistics window's", () => {
+    Object.assign(s.okno, { scrollX: 5, scrollY: 7 });
+    nastepnyUklad = {
+      skala: 1.5,
+      skalaStatystyk: 1.25,
+      glowne: { x: 10, y: 20, szerokosc: 600, wysokosc: 400 },
+      statystyki: { x: 620, y: 30, szerokosc: 300, wysokosc: 200 },
+    };
+    statystyki.pokaz({ widoczne: true });
+    const styl = e("glowne").style;
+    assert.deepEqual([styl.left, styl.top, styl.width, styl.height], ["15px", "27px", "600px", "400px"]);
+    assert.deepEqual([statystyki.element.style.left, statystyki.element.style.top], ["625px", "37px"]);
+    assert.equal(d.documentElement.style.getPropertyValue("--skala"), "1.5");
+    assert.equal(statystyki.element.style.getPropertyValue("--skala"), "1.25");
+    statystyki.pokaz({ widoczne: false });
+    nastepnyUklad.statystyki = { x: 0, y: 0, szerokosc: 0, wysokosc: 0 };
+    zmienStrone();
+    assert.deepEqual([statystyki.element.style.left, statystyki.element.style.top], ["625px", "37px"], "a hidden window not moved");
+  });
+
+  test("laid out again on a new device pixel ratio; not while the main window is hidden", () => {
+    const ile = ulozenia.length;
+    s.ustawPikseleUrzadzenia(2);
+    assert.equal(ulozenia.length, ile + 1);
+    e("glowne").hidden = true;
+    zmienStrone();
+    statystyki.pokaz({ widoczne: true });
+    assert.equal(ulozenia.length, ile + 1);
+  });
+
+  test("the main window's new size from the layout is told as such; from the browser window, it is not", () => {
+    ustawRozmiar(obszar(), { clientWidth: 640, clientHeight: 480 });
+    glowne.poUkladzie();
+    const przyklady = [
+      () => statystyki.pokaz({ widoczne: true }),
+      () => statystyki.pokaz({ widoczne: true, zaladowano: true }),
+      () => statystyki.element.dispatchEvent(new s.okno.Event("przeciagnieto")),
+    ];
+    przyklady.forEach((zmiana, i) => {
+      ustawRozmiar(obszar(), { clientWidth: 400 + i });
+      zmiana();
+      assert.deepEqual(ulozone().at(-1), [400 + i, 480, 1]);
+    });
+    const ile = ulozone().length;
+    ustawRozmiar(obszar(), { clientWidth: 300 });
+    zmienStrone();
+    assert.equal(ulozone().length, ile);
+  });
+
+  test("the user's place forgotten once the layout no longer keeps it; kept while the window is hidden", () => {
+    statystyki.pokaz({ widoczne: true });
+    statystyki.element.getBoundingClientRect = () => ({ left: 30, top: 40, width: 400, height: 300 });
+    statystyki.element.dispatchEvent(new s.okno.Event("przeciagnieto"));
+    statystyki.pokaz({ widoczne: false });
+    nastepnyUklad = { naMiejscuUzytkownika: false };
+    zmienStrone();
+    zmienStrone();
+    assert.deepEqual(ulozenia.at(-1).miejsceUzytkownika, { x: 30, y: 40 }, "hidden: kept");
+    statystyki.pokaz({ widoczne: true });
+    zmienStrone();
+    assert.equal(ulozenia.at(-1).miejsceUzytkownika, undefined);
   });
 });
