@@ -423,6 +423,36 @@ describe("A window in the page", () => {
     assert.equal(zamkniecia, 1);
   });
 
+  test("a drag that moved the window tells the page's layout once it ends; a press without a move, not", () => {
+    // A window of its own: About's element has About's window on it too, which would tell it again.
+    element = element.cloneNode(true);
+    element.id = "inne";
+    d.body.append(element);
+    new OknoWStronie(element, () => {}).pokaz(true);
+    const pasek = element.querySelector(".pasek-tytulu");
+    pasek.setPointerCapture = () => {};
+    Object.defineProperty(element, "offsetLeft", { get: () => parseInt(element.style.left, 10) || 0, configurable: true });
+    Object.defineProperty(element, "offsetTop", { get: () => parseInt(element.style.top, 10) || 0, configurable: true });
+    let przeciagniecia = 0;
+    element.addEventListener("przeciagnieto", () => przeciagniecia++);
+    const wskaznik = (typ, x, y) =>
+      pasek.dispatchEvent(new s.okno.MouseEvent(typ, { bubbles: true, cancelable: true, clientX: x, clientY: y, button: 0 }));
+    wskaznik("pointerdown", 10, 10);
+    wskaznik("pointerup", 10, 10);
+    assert.equal(przeciagniecia, 0);
+    [[[30, 10], "pointerup"], [[30, 40], "pointercancel"]].forEach(([ruch, koniec], i) => {
+      wskaznik("pointerdown", 10, 10);
+      wskaznik("pointermove", ...ruch);
+      assert.equal(przeciagniecia, i, "not while dragging");
+      wskaznik(koniec, ...ruch);
+      assert.equal(przeciagniecia, i + 1);
+    });
+    assert.equal(przeciagniecia, 2);
+    wskaznik("pointermove", 90, 90);
+    wskaznik("pointerup", 90, 90);
+    assert.equal(przeciagniecia, 2, "cancelled: no longer dragged");
+  });
+
   test("its frame in page pixels, the page scrolled", () => {
     element.getBoundingClientRect = () => ({ left: 10.4, top: 20.6, width: 400, height: 300 });
     Object.assign(s.okno, { scrollX: 5, scrollY: 7 });
@@ -435,6 +465,8 @@ describe("A window in the page", () => {
     const inne = new OknoWStronie(d.getElementById("statystyki"), () => {});
     inne.pokaz(true);
     okno.pokaz(true);
+    assert.ok(zIndex("o-programie") > zIndex("statystyki"));
+    inne.pokaz(true); // shown already: left where it lies
     assert.ok(zIndex("o-programie") > zIndex("statystyki"));
   });
 });
@@ -541,6 +573,15 @@ describe("A window's keys and focus", () => {
       assert.deepEqual([element.hidden, zdarzenia()], [false, []]);
     });
   }
+
+  test("another key on the title bar is left to the page; Alt+F7 again keeps the place to go back to", () => {
+    nacisnij(d, "F7", { altKey: true });
+    assert.equal(nacisnij(d, "x").defaultPrevented, false);
+    assert.equal(d.activeElement, pasek);
+    nacisnij(d, "F7", { altKey: true });
+    nacisnij(d, "Enter");
+    assert.equal(fokus(), "List1");
+  });
 
   test("F7 without Alt, or with Shift too, leaves the focus where it is", () => {
     nacisnij(d, "F7");
