@@ -117,10 +117,11 @@ export class OknoAnimacji {
     if (p.width !== szerokosc || p.height !== wysokosc) {
       p.width = szerokosc;
       p.height = wysokosc;
-      // One canvas pixel on each device pixel, so that the dots stay crisp.
-      p.style.width = `${szerokosc / this.#pikseleStrony}px`;
-      p.style.height = `${wysokosc / this.#pikseleStrony}px`;
     }
+    // One canvas pixel on each device pixel, so that the dots stay crisp; set also when only the
+    // device pixel ratio changed, to a picture of as many device pixels as before.
+    p.style.width = `${szerokosc / this.#pikseleStrony}px`;
+    p.style.height = `${wysokosc / this.#pikseleStrony}px`;
     // The view into the program's memory is made anew when the picture or the memory has moved
     // (a new size, or the memory grown).
     const bajty = program.Bajty();
